@@ -1,0 +1,77 @@
+// The two conversions between a decimal scientific form and the bits of an
+// IEEE 754 single. Both take plain texts and keep no state between calls.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarin {
+
+// Lengths and positions count UTF-16 code units.
+using Text = std::u16string;
+
+// A prompt and a title, shown together in one modal message box.
+struct Message {
+    std::u16string_view prompt;
+    std::u16string_view title;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+inline constexpr Message msgZeroDivisor{u"出现了除数为零的情况。", u"错误"};
+inline constexpr Message msgSignBit{u"IEEE754格式浮点数符号位输入错误！", u"错误"};
+inline constexpr Message msgExponentLength{
+    u"IEEE754格式浮点数阶码位输入错误，可能是不足位，请补齐", u"错误"};
+inline constexpr Message msgExponentDigit{u"阶码位出现了非二进制字符！", u"错误"};
+inline constexpr Message msgUnknown{u"发生未知错误，可能溢出了！", u"警告"};
+inline constexpr Message msgSignInput{u"IEEE754格式浮点数符号位请输入+/-！", u"警告！"};
+
+inline constexpr Message allmessages[] = {msgZeroDivisor, msgSignBit,  msgExponentLength,
+                                          msgExponentDigit, msgUnknown, msgSignInput};
+
+// The decimal form: "+" or "-", then mantissa and power of ten as typed.
+struct DecimalFields {
+    Text sign, mantissa, exponent;
+};
+
+// The bit form: sign bit, eight exponent bits, fraction bits, as typed.
+struct BinaryFields {
+    Text signbit, exponentbits, fractionbits;
+};
+
+// Output texts and no Message; a Message and no texts; or, only for
+// msgZeroDivisor, both (the Message is shown first, then the texts written).
+struct ConversionOutcome {
+    std::vector<Text> texts;
+    std::optional<Message> message;
+};
+
+// Decimal form to bits. texts = {32-digit bit text, sign bit, exponent bits,
+// fraction bits}. The sign must be exactly "+" or "-" (msgSignInput); a value
+// beyond the largest finite single, of either sign, gives msgUnknown.
+//   + 3.14159 E 0  ->  01000000010010010000111111010000
+//   + 1 E -45      ->  00000000000000000000000000000001
+//   - (empty)      ->  1 and 31 zeros (negative zero)
+ConversionOutcome encodesingle(const DecimalFields& fields) noexcept;
+
+// Bits to decimal text. texts = {sign, then the value kept to seven
+// significant digits}. Exponent field 00000000 decodes without the leading 1
+// (zero, subnormals); 11111111 gives +Infinity, -Infinity or NaN.
+//   0 10000000 10010010000111111011011  ->  +3.141593
+//   0 00000000 00000000000000000000001  ->  +1.401298E-45
+ConversionOutcome decodesingle(const BinaryFields& fields) noexcept;
+
+// The eight binary digits of a byte (0 to 255), most significant first.
+Text getbinary(short number);
+
+// `o` (not below zero) correctly rounded to seven significant digits, ties to
+// even. For `o` = 0 the result is 0 and msgZeroDivisor comes with it.
+struct Formatted {
+    double value;
+    std::optional<Message> message;
+};
+Formatted formatten(double o);
+
+} // namespace tessarin

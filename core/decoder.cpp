@@ -1,0 +1,113 @@
+#include "conversion.h"
+#include "primitives.h"
+#include "singleformat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace tessarin {
+namespace {
+
+// Φ: the digits of F weighted 2^-1, 2^-2, ... by their numeric value; nothing
+// when F as a whole reads as zero.
+double fractionvalue(const Text& f) {
+    if (numval(f) == 0)
+        return 0;
+    double sum = 0;
+    for (std::size_t j = 1; j <= f.size(); ++j)
+        sum += charval(f[j - 1]) * power(2, -static_cast<double>(j));
+    return sum;
+}
+
+// I: the digits of P weighted 1, 2, 4, ... from the right.
+double integervalue(const Text& p) {
+    double sum = 0;
+    for (std::size_t i = 1; i <= p.size(); ++i)
+        sum += charval(p[p.size() - i]) * power(2, static_cast<double>(i - 1));
+    return sum;
+}
+
+ConversionOutcome output(const Text& sign, double magnitude) {
+    if (!std::isfinite(magnitude))
+        throw Failure("value beyond range");
+    auto [value, message] = formatten(magnitude);
+    return {{sign + numtext(value)}, message};
+}
+
+// The magnitude of a normal field: 1.f × 2^e from the digit texts P and F.
+double normalmagnitude(const Text& f, int e) {
+    constexpr int kFraction = single::kFractionBits;
+    Text p, fraction;
+    if (e > kFraction) {
+        p = u"1" + f + repeated(u'0', nearest32(e - kFraction));
+        fraction = u"0";
+    } else if (e >= 0) {
+        p = u"1" + lefttext(f, e);
+        fraction = midtext(f, e + 1, kFraction - e);
+    } else {
+        p = u"0";
+        fraction = repeated(u'0', nearest32(-e - 1)) + u"1" + f;
+    }
+    return integervalue(p) + fractionvalue(fraction);
+}
+
+} // namespace
+
+Formatted formatten(double o) {
+    if (o == 0)
+        return {0, msgZeroDivisor};
+    // to_chars rounds the exact binary value, ties to even.
+    std::array<char, 32> buffer{};
+    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), o,
+                             std::chars_format::scientific, 6)
+                   .ptr;
+    double rounded = o;
+    std::from_chars(buffer.data(), end, rounded);
+    return {rounded, std::nullopt};
+}
+
+ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
+    try {
+        Text sign;
+        if (fields.signbit == u"1")
+            sign = u"-";
+        else if (fields.signbit == u"0")
+            sign = u"+";
+        else
+            return {{}, msgSignBit};
+
+        if (fields.exponentbits.size() != single::kExponentBits)
+            return {{}, msgExponentLength};
+
+        // Walks the typed bits left to right; a character without a numeric
+        // value counts as a 0 bit, the digits 2 to 9 are refused.
+        double E = 0;
+        Text reversed = reversedtext(fields.exponentbits);
+        for (int k = single::kExponentBits; k >= 1; --k) {
+            int bit = charval(reversed[k - 1]);
+            if (bit > 1 || bit < 0)
+                return {{}, msgExponentDigit};
+            E += bit * power(2, k - 1);
+        }
+
+        const Text& f = fields.fractionbits;
+        if (single::isdenormalfield(E)) {
+            // Zero and subnormals carry no leading 1.
+            double magnitude = fractionvalue(f) * power(2, single::kSubnormalExponent);
+            if (magnitude == 0)
+                return {{sign + u"0"}, std::nullopt};
+            return output(sign, magnitude);
+        }
+        if (single::isspecialfield(E)) {
+            if (fractionvalue(f) == 0)
+                return {{sign + u"Infinity"}, std::nullopt};
+            return {{u"NaN"}, std::nullopt};
+        }
+        return output(sign, normalmagnitude(f, static_cast<int>(E) - single::kExponentBias));
+    } catch (...) {
+        return {{}, msgUnknown};
+    }
+}
+
+} // namespace tessarin

@@ -1,0 +1,84 @@
+#include "conversion.h"
+#include "decimalnumber.h"
+#include "primitives.h"
+#include "singleformat.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace tessarin {
+namespace {
+
+// s = mantissa × 10^x as a single. For a whole x it is rounded once, from the
+// typed digits; going through a double first would round twice.
+float scaledvalue(const Text& mantissa, double x, double p) {
+    if (x == std::trunc(x)) {
+        DecimalNumber m = scandecimal(mantissa);
+        todouble(m); // a mantissa beyond the double range fails either way
+        scaleexponent(m, x);
+        return tofloat(m);
+    }
+    return tosingle(numval(mantissa) * p);
+}
+
+// The four bytes of the single, least significant at index 0.
+std::array<std::uint8_t, 4> bytesof(float v) {
+    auto bits = std::bit_cast<std::uint32_t>(v);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+Text padded(Text digits) {
+    while (digits.size() < 8)
+        digits.insert(digits.begin(), u'0');
+    return digits;
+}
+
+} // namespace
+
+Text getbinary(short number) {
+    Text result;
+    ++number; // so that "greater than 2^i" tests "at least 2^i" of the byte
+    for (int i = 7; i >= 0; --i) {
+        auto weight = static_cast<short>(1 << i);
+        if (number > weight) {
+            number = static_cast<short>(number - weight);
+            result += u'1';
+        } else {
+            result += u'0';
+        }
+    }
+    return result;
+}
+
+ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
+    try {
+        double x = numval(fields.exponent);
+        double p = power(10, x);
+        float s = scaledvalue(fields.mantissa, x, p);
+
+        // The sign is looked at only now, so an overflow outranks a bad sign.
+        float v;
+        if (fields.sign == u"+")
+            v = s;
+        else if (fields.sign == u"-")
+            v = -s;
+        else
+            return {{}, msgSignInput};
+
+        auto bytes = bytesof(v);
+        Text bits;
+        for (int i = 3; i >= 0; --i)
+            bits += padded(getbinary(bytes[i]));
+
+        return {{bits, lefttext(bits, 1), midtext(bits, 2, single::kExponentBits),
+                 righttext(bits, single::kFractionBits)},
+                std::nullopt};
+    } catch (...) {
+        return {{}, msgUnknown};
+    }
+}
+
+} // namespace tessarin

@@ -1,0 +1,144 @@
+#include "primitives.h"
+
+#include "decimalnumber.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tessarin {
+namespace {
+
+// Every double below this magnitude rounds to a finite single; at or above it
+// rounds to infinity (the halfway point past the largest single, 2^128 - 2^103).
+constexpr double kSingleOverflow = 0x1.ffffffp127;
+
+Text ascii(std::string_view s) { return Text(s.begin(), s.end()); }
+
+} // namespace
+
+double numval(const Text& text) { return todouble(scandecimal(text)); }
+
+int charval(char16_t c) noexcept { return c >= u'0' && c <= u'9' ? c - u'0' : 0; }
+
+Text numtext(double value) {
+    if (std::isnan(value))
+        return u"NaN";
+    if (std::isinf(value))
+        return value < 0 ? u"-Infinity" : u"Infinity";
+    if (value == 0)
+        return std::signbit(value) ? u"-0" : u"0";
+
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
+    std::array<char, 32> buffer{};
+    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                             std::chars_format::scientific, 14)
+                   .ptr;
+    std::string_view s(buffer.data(), end - buffer.data());
+    auto mark = s.find('e');
+    std::string digits = std::string(1, s[0]) + std::string(s.substr(2, mark - 2));
+    int exponent = 0;
+    std::from_chars(s.data() + mark + (s[mark + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0) {
+            out += "0." + std::string(-exponent - 1, '0') + digits;
+        } else {
+            auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() < whole)
+                digits.append(whole - digits.size(), '0');
+            out += digits.substr(0, whole);
+            if (digits.size() > whole)
+                out += "." + digits.substr(whole);
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        std::string e = std::to_string(std::abs(exponent));
+        out += (exponent < 0 ? "E-" : "E+") + std::string(e.size() < 2 ? 1 : 0, '0') + e;
+    }
+    return ascii(out);
+}
+
+double roundto(double value, int places) {
+    if (!std::isfinite(value))
+        return value;
+    std::string buffer(330 + static_cast<std::size_t>(std::max(places, 0)), '\0');
+    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                             std::chars_format::fixed, places)
+                   .ptr;
+    double rounded = 0;
+    std::from_chars(buffer.data(), end, rounded);
+    return rounded;
+}
+
+double power(double a, double b) {
+    double result;
+    // Powers of two come exact and cheap from the exponent field.
+    if (a == 2 && b == std::trunc(b) && std::fabs(b) < 4096)
+        result = std::ldexp(1.0, static_cast<int>(b));
+    else
+        result = std::pow(a, b);
+    if (!std::isfinite(result) && std::isfinite(a) && std::isfinite(b))
+        throw Failure("power beyond range");
+    return result;
+}
+
+double naturallog(double value) {
+    if (!(value > 0))
+        throw Failure("logarithm of a value not above zero");
+    return std::log(value);
+}
+
+std::int16_t floor16(double value) {
+    double floored = std::floor(value);
+    if (!(floored >= std::numeric_limits<std::int16_t>::min() &&
+          floored <= std::numeric_limits<std::int16_t>::max()))
+        throw Failure("beyond 16-bit integer range");
+    return static_cast<std::int16_t>(floored);
+}
+
+std::int32_t nearest32(double value) {
+    double nearest = std::nearbyint(value);
+    if (!(nearest >= std::numeric_limits<std::int32_t>::min() &&
+          nearest <= std::numeric_limits<std::int32_t>::max()))
+        throw Failure("beyond 32-bit integer range");
+    return static_cast<std::int32_t>(nearest);
+}
+
+float tosingle(double value) {
+    if (!(std::fabs(value) < kSingleOverflow))
+        throw Failure("beyond single range");
+    return static_cast<float>(value);
+}
+
+Text lefttext(const Text& text, std::int64_t n) {
+    return text.substr(0, static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, text.size())));
+}
+
+Text righttext(const Text& text, std::int64_t n) {
+    auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, text.size()));
+    return text.substr(text.size() - count);
+}
+
+Text midtext(const Text& text, std::int64_t position, std::int64_t n) {
+    auto start = static_cast<std::size_t>(std::clamp<std::int64_t>(position - 1, 0, text.size()));
+    auto count = static_cast<std::size_t>(std::max<std::int64_t>(n, 0));
+    return text.substr(start, count);
+}
+
+Text reversedtext(Text text) {
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+Text repeated(char16_t c, std::int64_t n) {
+    return Text(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)), c);
+}
+
+} // namespace tessarin

@@ -1,0 +1,126 @@
+#include "conversion.h"
+#include "oracle.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessarin;
+using tessarin::testing::u16;
+using tessarin::testing::utf8;
+
+namespace {
+
+struct Case {
+    const char16_t* sign;
+    const char16_t* mantissa;
+    const char16_t* exponent;
+    const char* expected; // 32 bits, or the name of a Message
+};
+
+std::string describe(const ConversionOutcome& outcome) {
+    if (outcome.message == msgSignInput)
+        return "msgSignInput";
+    if (outcome.message == msgUnknown)
+        return "msgUnknown";
+    if (outcome.message)
+        return "another message";
+    return utf8(outcome.texts.at(0));
+}
+
+template <std::size_t N> void checkall(const Case (&cases)[N]) {
+    for (const auto& c : cases) {
+        auto outcome = encodesingle({c.sign, c.mantissa, c.exponent});
+        EXPECT_EQ(describe(outcome), c.expected)
+            << "sign '" << utf8(c.sign) << "' mantissa '" << utf8(c.mantissa) << "' exponent '"
+            << utf8(c.exponent) << "'";
+        if (outcome.message) {
+            EXPECT_TRUE(outcome.texts.empty());
+        } else {
+            ASSERT_EQ(outcome.texts.size(), 4u);
+            const Text& bits = outcome.texts[0];
+            EXPECT_EQ(outcome.texts[1], bits.substr(0, 1));
+            EXPECT_EQ(outcome.texts[2], bits.substr(1, 8));
+            EXPECT_EQ(outcome.texts[3], bits.substr(9));
+        }
+    }
+}
+
+} // namespace
+
+TEST(Encode, SignsZerosAndOrdinaryValues) {
+    const Case cases[] = {
+        {u"+", u"1", u"0", "00111111100000000000000000000000"},
+        {u"+", u"3.14159", u"0", "01000000010010010000111111010000"},
+        {u"-", u"10", u"", "11000001001000000000000000000000"},
+        {u"+", u"", u"", "00000000000000000000000000000000"},
+        {u"-", u"", u"", "10000000000000000000000000000000"}, // negative zero
+        {u"+", u"-5", u"0", "11000000101000000000000000000000"}, // the mantissa's minus
+        {u"-", u"-5", u"0", "01000000101000000000000000000000"},
+        {u"+", u"abc", u"0", "00000000000000000000000000000000"},
+        {u"+", u"0.1", u"", "00111101110011001100110011001101"},
+        {u"+", u"25", u"-1", "01000000001000000000000000000000"},
+        {u"+", u"1", u"2.5", "01000011100111100001110100100111"}, // 10^2.5 through a double
+    };
+    checkall(cases);
+}
+
+TEST(Encode, RangeEdges) {
+    const Case cases[] = {
+        {u"+", u"1", u"-45", "00000000000000000000000000000001"}, // smallest subnormal
+        // 2^-150, halfway between zero and the smallest subnormal: to even.
+        {u"+", u"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625", u"-46", "00000000000000000000000000000000"},
+        {u"+", u"7.0064923216240854", u"-46", "00000000000000000000000000000001"},
+        {u"+", u"1.1754942e-38", u"", "00000000011111111111111111111111"}, // largest subnormal
+        {u"+", u"1.17549435e-38", u"", "00000000100000000000000000000000"},
+        {u"+", u"3.4028235", u"38", "01111111011111111111111111111111"}, // largest single
+        {u"+", u"3.4028235677973366", u"38", "01111111011111111111111111111111"},
+        {u"-", u"3.4028235677973366", u"38", "11111111011111111111111111111111"},
+        {u"+", u"3.4028235677973367", u"38", "msgUnknown"}, // past the halfway point
+        {u"+", u"3.5", u"38", "msgUnknown"},
+        {u"-", u"3.5", u"38", "msgUnknown"},
+        {u"+", u"1", u"39", "msgUnknown"},
+        {u"+", u"0", u"309", "msgUnknown"},   // 10^x beyond the double range
+        {u"+", u"1e309", u"-300", "msgUnknown"}, // mantissa beyond the double range
+        {u"+", u"1", u"1e999", "msgUnknown"},  // exponent beyond the double range
+        {u"+", u"1", u"-1e300", "00000000000000000000000000000000"},
+        {u"+", u"1e300", u"-330", "00001101101000100100001001100000"}, // 1e-30, once
+    };
+    checkall(cases);
+}
+
+TEST(Encode, SignTextIsComparedExactlyAndAfterTheValue) {
+    const Case cases[] = {
+        {u"x", u"1", u"39", "msgUnknown"}, // the value fails before the sign is looked at
+        {u"x", u"1", u"0", "msgSignInput"},
+        {u"", u"1", u"0", "msgSignInput"},
+        {u" +", u"1", u"0", "msgSignInput"},
+        {u"＋", u"1", u"0", "msgSignInput"},
+    };
+    checkall(cases);
+}
+
+// Through a double these come out one unit in the last place wrong.
+TEST(Encode, RoundsOnceFromTheTypedDigits) {
+    const Case cases[] = {
+        {u"+", u"2164.8531", u"4", "01001011101001010010101001001010"},
+        {u"+", u"21648531", u"0", "01001011101001010010101001001010"},
+        {u"+", u"21648531", u"", "01001011101001010010101001001010"},
+        {u"+", u"0.21648531", u"8", "01001011101001010010101001001010"},
+        // 1 + 2^-24 + 2^-60: a double rounds it to the tie 1 + 2^-24, then to even.
+        {u"+", u"1.000000059604644776257986737988403547205962240695953369140625", u"", "00111111100000000000000000000001"},
+        {u"+", u"1.000000059604644775390625", u"", "00111111100000000000000000000000"},
+        {u"+", u"1000000059604644776257986737988403547205962240695953369140625",
+         u"-60",
+         "00111111100000000000000000000001"},
+    };
+    checkall(cases);
+}
+
+TEST(Getbinary, WritesEightDigits) {
+    EXPECT_EQ(getbinary(0), u"00000000");
+    EXPECT_EQ(getbinary(1), u"00000001");
+    EXPECT_EQ(getbinary(5), u"00000101");
+    EXPECT_EQ(getbinary(128), u"10000000");
+    EXPECT_EQ(getbinary(254), u"11111110");
+    EXPECT_EQ(getbinary(255), u"11111111");
+}

@@ -1,0 +1,128 @@
+#include "primitives.h"
+#include "texts.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace tessarin;
+using tessarin::testing::u16;
+
+TEST(Numval, ReadsTheNumberAtTheStartOfTheText) {
+    struct Case {
+        const char16_t* text;
+        double value;
+    } cases[] = {
+        {u"", 0},          {u"7", 7},          {u"a", 0},         {u" ", 0},
+        {u"+", 0},         {u".", 0},          {u"-5", -5},       {u"3.14159", 3.14159},
+        {u"1a", 1},        {u"a1", 0},         {u"  42", 42},     {u"\t-.5", -0.5},
+        {u"1e", 1},        {u"1e+", 1},        {u"1E3", 1000},    {u"2.5e-1", 0.25},
+        {u"12 34", 12},    {u"1.2.3", 1.2},    {u"e5", 0},        {u"007", 7},
+        {u"１", 0},        {u"1e-400", 0},     {u"- 5", 0},       {u"+.5e1x", 5},
+        {u"01111111", 1111111},
+    };
+    for (auto [text, value] : cases)
+        EXPECT_EQ(numval(text), value) << tessarin::testing::utf8(text);
+    EXPECT_TRUE(std::signbit(numval(u"-0")));
+}
+
+TEST(Numval, IsCorrectlyRounded) {
+    // Both sit a hair from a halfway point between two doubles.
+    EXPECT_EQ(numval(u"9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(numval(u"9007199254740993.0000000000000000000000000001"), 9007199254740994.0);
+    EXPECT_EQ(numval(u"2.2250738585072011e-308"), 2.2250738585072011e-308);
+    EXPECT_EQ(numval(u"1.7976931348623157e308"), std::numeric_limits<double>::max());
+}
+
+TEST(Numval, FailsBeyondTheDoubleRange) {
+    for (auto text : {u"1e309", u"-1e309", u"1.8e308", u"1e999999999999999999"})
+        EXPECT_THROW(numval(text), Failure) << tessarin::testing::utf8(text);
+}
+
+TEST(Numval, HandlesHugeTexts) {
+    Text digits(1 << 20, u'9');
+    EXPECT_THROW(numval(digits), Failure);
+    EXPECT_EQ(numval(u"0." + digits), 1.0);
+    EXPECT_EQ(numval(u"1e-" + digits), 0.0);
+    EXPECT_EQ(numval(u"1" + Text(1 << 20, u'0') + u"e-1048576"), 1.0);
+    // A nonzero digit far past the kept ones still decides a halfway case.
+    EXPECT_EQ(numval(u"9007199254740993" + Text(5000, u'0') + u"1e-5001"), 9007199254740994.0);
+}
+
+TEST(Numtext, WritesTheGeneralDecimalForm) {
+    struct Case {
+        double value;
+        const char16_t* text;
+    } cases[] = {
+        {0, u"0"},
+        {1, u"1"},
+        {-10, u"-10"},
+        {0.1, u"0.1"},
+        {3.141593, u"3.141593"},
+        {0.0001, u"0.0001"},
+        {0.00001, u"1E-05"},
+        {123456789012345, u"123456789012345"},
+        {1e15, u"1E+15"},
+        {16777220, u"16777220"},
+        {1.401298e-45, u"1.401298E-45"},
+        {3.402823e38, u"3.402823E+38"},
+        {1e100, u"1E+100"},
+        {1000 * 0.1, u"100"},        // binary error below the 15th digit stays hidden
+        {0.1 + 0.2, u"0.3"},
+        {std::numeric_limits<double>::infinity(), u"Infinity"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(numtext(value), text) << value;
+}
+
+TEST(Roundto, RoundsToDecimalPlaces) {
+    EXPECT_EQ(roundto(3.1415926, 6), 3.141593);
+    EXPECT_EQ(roundto(2.5, 0), 2);
+    EXPECT_EQ(roundto(0.125, 2), 0.12); // 0.125 is exact: a true tie, to even
+    EXPECT_EQ(roundto(2.675, 2), 2.67); // stored just below the tie
+}
+
+TEST(Power, FailsBeyondTheDoubleRange) {
+    EXPECT_EQ(power(2, 10), 1024);
+    EXPECT_EQ(power(2, -149), std::ldexp(1.0, -149));
+    EXPECT_EQ(power(10, -400), 0);
+    EXPECT_NEAR(power(10, 0.5), std::sqrt(10.0), 1e-15);
+    EXPECT_THROW(power(10, 309), Failure);
+    EXPECT_THROW(power(2, 1024), Failure);
+}
+
+TEST(IntegerRoutines, FailOutsideTheirRange) {
+    EXPECT_EQ(floor16(-0.5), -1);
+    EXPECT_EQ(floor16(32767.9), 32767);
+    EXPECT_THROW(floor16(32768), Failure);
+    EXPECT_THROW(floor16(-32769), Failure);
+    EXPECT_EQ(nearest32(104), 104);
+    EXPECT_THROW(nearest32(3e9), Failure);
+    EXPECT_THROW(naturallog(0), Failure);
+}
+
+TEST(Tosingle, RoundsOnceAndFailsPastTheLargestSingle) {
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(tosingle(3.4028235e38), largest);
+    EXPECT_EQ(tosingle(-3.4028235e38), -largest);
+    EXPECT_EQ(tosingle(0x1.fffffefffffffp127), largest); // just below the halfway point
+    EXPECT_THROW(tosingle(0x1.ffffffp127), Failure);     // the halfway point rounds to infinity
+    EXPECT_THROW(tosingle(-3.5e38), Failure);
+    EXPECT_EQ(tosingle(1e-46), 0.0f);
+    EXPECT_TRUE(std::signbit(-tosingle(0)));
+}
+
+TEST(TextRoutines, NeverFailOnShortTexts) {
+    Text t = u"abc";
+    EXPECT_EQ(lefttext(t, 2), u"ab");
+    EXPECT_EQ(lefttext(t, 9), u"abc");
+    EXPECT_EQ(lefttext(t, 0), u"");
+    EXPECT_EQ(righttext(t, 2), u"bc");
+    EXPECT_EQ(righttext(t, 9), u"abc");
+    EXPECT_EQ(midtext(t, 2, 8), u"bc");
+    EXPECT_EQ(midtext(t, 4, 1), u"");
+    EXPECT_EQ(midtext(t, 9, 1), u"");
+    EXPECT_EQ(reversedtext(t), u"cba");
+    EXPECT_EQ(repeated(u'0', 3), u"000");
+    EXPECT_EQ(repeated(u'0', -1), u"");
+}
