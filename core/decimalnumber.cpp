@@ -1,7 +1,9 @@
 #include "decimalnumber.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdlib>
 #include <system_error>
 
 namespace tessarin {
@@ -19,21 +21,47 @@ std::int64_t clampexponent(std::int64_t e) {
     return std::clamp(e, -kExponentLimit, kExponentLimit);
 }
 
+// Exact powers of ten: 10^22 is the largest a double holds, 10^10 a single.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+template <typename Float> constexpr int kExactTens = sizeof(Float) == 4 ? 10 : 22;
+template <typename Float> constexpr int kExactDigits = sizeof(Float) == 4 ? 7 : 15;
+
+// When the digits and the power of ten are both exact in Float, one
+// multiplication or division rounds correctly (Clinger's fast path).
+template <typename Float> bool fastround(const DecimalNumber& number, Float& value) {
+    if (number.digits.size() > std::size_t(kExactDigits<Float>) ||
+        number.exponent < -kExactTens<Float> || number.exponent > kExactTens<Float>)
+        return false;
+    std::uint64_t whole = 0;
+    for (char d : number.digits)
+        whole = whole * 10 + static_cast<std::uint64_t>(d - '0');
+    auto w = static_cast<Float>(whole);
+    auto ten = static_cast<Float>(kPowersOfTen[std::abs(number.exponent)]);
+    value = number.exponent < 0 ? w / ten : w * ten;
+    return true;
+}
+
 template <typename Float> Float round(const DecimalNumber& number) {
     if (number.digits.empty())
         return number.negative ? -Float(0) : Float(0);
-    std::string text = number.digits;
-    text += 'e';
-    text += std::to_string(clampexponent(number.exponent));
+    if (Float fast; fastround(number, fast))
+        return number.negative ? -fast : fast;
+    // digits, 'e', exponent: on the stack, since this runs on every conversion
+    std::array<char, kKeptDigits + 1 + 24> text{};
+    char* end = std::copy(number.digits.begin(), number.digits.end(), text.data());
+    *end++ = 'e';
+    end = std::to_chars(end, text.data() + text.size(), clampexponent(number.exponent)).ptr;
     Float value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error == std::errc::result_out_of_range) {
         // The library says only "out of range"; the digits tell which way.
         auto magnitude = number.exponent + static_cast<std::int64_t>(number.digits.size());
         if (magnitude > 0)
             throw Failure("number beyond range");
         value = 0;
-    } else if (error != std::errc() || end != text.data() + text.size()) {
+    } else if (error != std::errc() || stop != end) {
         throw Failure("unreadable decimal");
     }
     return number.negative ? -value : value;
@@ -98,6 +126,16 @@ void scaleexponent(DecimalNumber& number, double power) {
 }
 
 double todouble(const DecimalNumber& number) { return round<double>(number); }
+
+bool readsaszero(const DecimalNumber& number) {
+    if (number.digits.empty())
+        return true;
+    // Well inside the double range a nonzero number can neither vanish nor overflow.
+    auto magnitude = number.exponent + static_cast<std::int64_t>(number.digits.size());
+    if (magnitude > -300 && magnitude < 300)
+        return false;
+    return todouble(number) == 0;
+}
 float tofloat(const DecimalNumber& number) { return round<float>(number); }
 
 } // namespace tessarin

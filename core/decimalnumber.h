@@ -24,6 +24,8 @@ void scaleexponent(DecimalNumber& number, double power);
 // Correctly rounded to nearest, ties to even; Failure beyond the format's
 // largest finite value, zero (with the number's sign) below its smallest.
 double todouble(const DecimalNumber& number);
+// todouble(number) == 0, with the same Failure, but cheap for the common case.
+bool readsaszero(const DecimalNumber& number);
 float tofloat(const DecimalNumber& number);
 
 } // namespace tessarin

@@ -1,4 +1,5 @@
 #include "conversion.h"
+#include "decimalnumber.h"
 #include "primitives.h"
 #include "singleformat.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Φ: the digits of F weighted 2^-1, 2^-2, ... by their numeric value; nothing
 // when F as a whole reads as zero.
 double fractionvalue(const Text& f) {
-    if (numval(f) == 0)
+    if (readsaszero(scandecimal(f)))
         return 0;
     double sum = 0;
     for (std::size_t j = 1; j <= f.size(); ++j)
@@ -80,12 +81,11 @@ ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
         if (fields.exponentbits.size() != single::kExponentBits)
             return {{}, msgExponentLength};
 
-        // Walks the typed bits left to right; a character without a numeric
-        // value counts as a 0 bit, the digits 2 to 9 are refused.
+        // The typed bits, left to right, weigh 2^7 down to 2^0. A character
+        // without a numeric value counts as a 0 bit; the digits 2 to 9 are refused.
         double E = 0;
-        Text reversed = reversedtext(fields.exponentbits);
         for (int k = single::kExponentBits; k >= 1; --k) {
-            int bit = charval(reversed[k - 1]);
+            int bit = charval(fields.exponentbits[single::kExponentBits - k]);
             if (bit > 1 || bit < 0)
                 return {{}, msgExponentDigit};
             E += bit * power(2, k - 1);

@@ -30,26 +30,25 @@ std::array<std::uint8_t, 4> bytesof(float v) {
             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
-Text padded(Text digits) {
-    while (digits.size() < 8)
-        digits.insert(digits.begin(), u'0');
-    return digits;
+// getbinary's digits appended to `out`, so the encoder builds its bit text in place.
+void appendbinary(Text& out, short number) {
+    ++number; // so that "greater than 2^i" tests "at least 2^i" of the byte
+    for (int i = 7; i >= 0; --i) {
+        auto weight = static_cast<short>(1 << i);
+        if (number > weight) {
+            number = static_cast<short>(number - weight);
+            out += u'1';
+        } else {
+            out += u'0';
+        }
+    }
 }
 
 } // namespace
 
 Text getbinary(short number) {
     Text result;
-    ++number; // so that "greater than 2^i" tests "at least 2^i" of the byte
-    for (int i = 7; i >= 0; --i) {
-        auto weight = static_cast<short>(1 << i);
-        if (number > weight) {
-            number = static_cast<short>(number - weight);
-            result += u'1';
-        } else {
-            result += u'0';
-        }
-    }
+    appendbinary(result, number);
     return result;
 }
 
@@ -70,12 +69,17 @@ ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
 
         auto bytes = bytesof(v);
         Text bits;
+        bits.reserve(single::kBits);
         for (int i = 3; i >= 0; --i)
-            bits += padded(getbinary(bytes[i]));
+            appendbinary(bits, bytes[i]); // always eight digits: no padding needed
 
-        return {{bits, lefttext(bits, 1), midtext(bits, 2, single::kExponentBits),
-                 righttext(bits, single::kFractionBits)},
-                std::nullopt};
+        ConversionOutcome outcome;
+        outcome.texts.reserve(4);
+        outcome.texts.push_back(bits);
+        outcome.texts.push_back(lefttext(bits, 1));
+        outcome.texts.push_back(midtext(bits, 2, single::kExponentBits));
+        outcome.texts.push_back(righttext(bits, single::kFractionBits));
+        return outcome;
     } catch (...) {
         return {{}, msgUnknown};
     }

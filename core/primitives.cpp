@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -38,31 +39,46 @@ Text numtext(double value) {
                    .ptr;
     std::string_view s(buffer.data(), end - buffer.data());
     auto mark = s.find('e');
-    std::string digits = std::string(1, s[0]) + std::string(s.substr(2, mark - 2));
     int exponent = 0;
-    std::from_chars(s.data() + mark + (s[mark + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-    digits.erase(digits.find_last_not_of('0') + 1);
+    std::from_chars(s.data() + mark + (s[mark + 1] == '+' ? 2 : 1), end, exponent);
+    std::array<char, 15> digits{};
+    digits[0] = s[0];
+    std::copy(s.begin() + 2, s.begin() + mark, digits.begin() + 1);
+    std::size_t count = digits.size();
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
-    std::string out = value < 0 ? "-" : "";
+    Text out;
+    if (value < 0)
+        out += u'-';
+    auto put = [&out](auto first, auto last) { out.append(first, last); };
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
-            out += "0." + std::string(-exponent - 1, '0') + digits;
+            out.append(u"0.");
+            out.append(static_cast<std::size_t>(-exponent - 1), u'0');
+            put(digits.begin(), digits.begin() + count);
         } else {
             auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() < whole)
-                digits.append(whole - digits.size(), '0');
-            out += digits.substr(0, whole);
-            if (digits.size() > whole)
-                out += "." + digits.substr(whole);
+            put(digits.begin(), digits.begin() + std::min(whole, count));
+            if (count < whole)
+                out.append(whole - count, u'0');
+            if (count > whole) {
+                out += u'.';
+                put(digits.begin() + whole, digits.begin() + count);
+            }
         }
     } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
-        std::string e = std::to_string(std::abs(exponent));
-        out += (exponent < 0 ? "E-" : "E+") + std::string(e.size() < 2 ? 1 : 0, '0') + e;
+        out += digits[0];
+        if (count > 1) {
+            out += u'.';
+            put(digits.begin() + 1, digits.begin() + count);
+        }
+        out.append(exponent < 0 ? u"E-" : u"E+");
+        if (std::abs(exponent) < 10)
+            out += u'0';
+        out.append(ascii(std::to_string(std::abs(exponent))));
     }
-    return ascii(out);
+    return out;
 }
 
 double roundto(double value, int places) {
@@ -79,9 +95,13 @@ double roundto(double value, int places) {
 
 double power(double a, double b) {
     double result;
-    // Powers of two come exact and cheap from the exponent field.
+    // Normal powers of two are written straight into the exponent field.
+    if (a == 2 && b == std::trunc(b) && b >= -1022 && b <= 1023)
+        return std::bit_cast<double>(static_cast<std::uint64_t>(b + 1023) << 52);
     if (a == 2 && b == std::trunc(b) && std::fabs(b) < 4096)
         result = std::ldexp(1.0, static_cast<int>(b));
+    else if (a == 10 && b == std::trunc(b) && b > 308) // 10^308 is the last finite one
+        throw Failure("power beyond range");
     else
         result = std::pow(a, b);
     if (!std::isfinite(result) && std::isfinite(a) && std::isfinite(b))
