@@ -1,0 +1,13 @@
+#include "form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tessarin.Tessarin"));
+
+    Form1 form;
+    form.show();
+    return app.exec();
+}

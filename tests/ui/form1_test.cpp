@@ -1,0 +1,247 @@
+// The window offscreen: its controls as laid out, and its three actions.
+#include "form1.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+using tessarin::Message;
+
+namespace {
+
+struct Control {
+    const char* name;
+    const char* kind;
+    const char* parent;
+    QRect geometry; // in pixels, 15 twips each
+    const char* caption;
+    int maxlength; // 0: not a text field; -1: no limit
+    bool songfont;
+    const char* accessible;
+};
+
+const Control controls[] = {
+    {"Picture1", "QLabel", "Form1", {0, 0, 289, 81}, "", 0, false, ""},
+    {"Frame1", "QGroupBox", "Form1", {8, 88, 273, 49}, "十进制格式浮点数：", 0, false, ""},
+    {"Text1", "QLineEdit", "Frame1", {8, 16, 18, 25}, "", 1, true, "符号"},
+    {"Text2", "QLineEdit", "Frame1", {40, 16, 137, 25}, "", -1, true, "尾数"},
+    {"Label1", "QLabel", "Frame1", {192, 16, 17, 25}, "E", 0, true, ""},
+    {"Text3", "QLineEdit", "Frame1", {216, 16, 41, 25}, "", -1, true, "指数"},
+    {"Frame2", "QGroupBox", "Form1", {8, 144, 273, 97}, "IEEE754格式浮点数：", 0, false, ""},
+    {"Text4", "QLineEdit", "Frame2", {16, 16, 17, 25}, "", 1, true, "符号位"},
+    {"Text5", "QLineEdit", "Frame2", {56, 16, 89, 25}, "", 8, true, "阶码位"},
+    {"Text6", "QLineEdit", "Frame2", {16, 56, 241, 29}, "", 23, true, "尾数位"},
+    {"Frame3", "QGroupBox", "Form1", {8, 248, 273, 73}, "输出：", 0, false, ""},
+    {"Label2", "QLabel", "Frame3", {8, 16, 257, 49}, "", 0, false, "输出"},
+    {"Command1", "QPushButton", "Form1", {8, 336, 81, 33}, "十进制", 0, false, ""},
+    {"Command2", "QPushButton", "Form1", {104, 336, 81, 33}, "二进制", 0, false, ""},
+    {"Command3", "QPushButton", "Form1", {200, 336, 81, 33}, "清空", 0, false, ""},
+};
+
+QString caption(QWidget* w) {
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+        return box->title();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return qobject_cast<QLineEdit*>(w)->text();
+}
+
+// A Form1 whose Messages are recorded, with what Label2 held when each came.
+class Window : public ::testing::Test {
+protected:
+    struct Shown {
+        Message message;
+        QString label2;
+    };
+    std::vector<Shown> shown;
+    Form1 form{[this](QWidget*, const Message& m) { shown.push_back({m, text("Label2")}); }};
+
+    QWidget* widget(const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); }
+    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
+    QString text(const char* name) { return caption(widget(name)); }
+    void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+
+    // Every input field and the output, in one list, to compare before and after.
+    QStringList state() {
+        QStringList all;
+        for (auto name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Label2"})
+            all << text(name);
+        return all;
+    }
+    void fill(const QStringList& values) {
+        const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+        for (int i = 0; i < 6; ++i)
+            edit(names[i])->setText(values.value(i));
+    }
+};
+
+} // namespace
+
+TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
+    EXPECT_EQ(form.windowTitle(), "Tessarin");
+    EXPECT_EQ(form.size(), QSize(288, 375));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // closing it must quit
+    EXPECT_FALSE(form.windowIcon().isNull());
+
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = widget(c.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->metaObject()->className(), c.kind);
+        EXPECT_EQ(w->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(w->geometry(), c.geometry);
+        if (c.maxlength == 0)
+            EXPECT_EQ(caption(w), QString::fromUtf8(c.caption));
+        else
+            EXPECT_EQ(qobject_cast<QLineEdit*>(w)->maxLength(),
+                      c.maxlength < 0 ? std::numeric_limits<int>::max() : c.maxlength);
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
+        if (c.songfont) {
+            EXPECT_EQ(w->font().families().value(0), "宋体");
+            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 14.25);
+            EXPECT_EQ(w->font().weight(), QFont::Normal);
+            EXPECT_FALSE(w->font().italic() || w->font().underline() || w->font().strikeOut());
+        }
+        bool focusable = c.maxlength != 0 || QLatin1String(c.kind) == "QPushButton";
+        EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, focusable);
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            EXPECT_FALSE(button->isDefault() || button->autoDefault());
+        }
+        EXPECT_TRUE(w->isEnabled());
+        if (auto* field = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_FALSE(field->isReadOnly());
+            EXPECT_TRUE(field->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size() +
+                  widget("Frame1")->findChildren<QWidget*>().size() +
+                  widget("Frame2")->findChildren<QWidget*>().size() +
+                  widget("Frame3")->findChildren<QWidget*>().size(),
+              std::size(controls));
+}
+
+TEST_F(Window, SongFaceResolvesToSimplifiedChinese) {
+    QFontInfo resolved(widget("Text2")->font());
+    const QStringList song = {"宋体", "SimSun", "NSimSun", "Noto Serif CJK SC",
+                              "Source Han Serif SC", "AR PL UMing CN"};
+    EXPECT_TRUE(song.contains(resolved.family())) << resolved.family().toStdString();
+}
+
+TEST_F(Window, FocusStartsOnClearAndTabsInOrder) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.focusWidget(), widget("Command3"));
+
+    QStringList chain;
+    QWidget* w = widget("Command3");
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != widget("Command3"));
+    EXPECT_EQ(chain, QStringList({"Command3", "Command1", "Command2", "Text1", "Text2", "Text3",
+                                  "Text4", "Text5", "Text6"}));
+}
+
+TEST_F(Window, MaximumLengthsHoldForTypingAndPasting) {
+    QTest::keyClicks(edit("Text5"), "1000000011");
+    EXPECT_EQ(text("Text5"), "10000000");
+    edit("Text6")->insert(QString(40, '1'));
+    EXPECT_EQ(text("Text6").size(), 23);
+    edit("Text2")->insert(QString(100000, '7'));
+    EXPECT_EQ(text("Text2").size(), 100000);
+}
+
+TEST_F(Window, OutputIsSelectableButNeverFocused) {
+    auto* label2 = qobject_cast<QLabel*>(widget("Label2"));
+    EXPECT_TRUE(label2->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(label2->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(label2->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Window, BinaryThenDecimalRoundTrip) {
+    fill({"+", "3.14159", "0"});
+    click("Command2");
+    EXPECT_EQ(text("Label2"), "01000000010010010000111111010000");
+    EXPECT_EQ(text("Text4"), "0");
+    EXPECT_EQ(text("Text5"), "10000000");
+    EXPECT_EQ(text("Text6"), "10010010000111111010000");
+    click("Command1");
+    EXPECT_EQ(text("Label2"), "+3.14159");
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Window, EachMessageLeavesEveryFieldAsItWas) {
+    struct Case {
+        QStringList fields;
+        const char* button;
+        Message expected;
+    } cases[] = {
+        {{}, "Command1", tessarin::msgSignBit},
+        {{}, "Command2", tessarin::msgSignInput},
+        {{"x", "1", "0", "0"}, "Command2", tessarin::msgSignInput},
+        {{"+", "1", "39"}, "Command2", tessarin::msgUnknown},
+        {{"", "", "", "0", "0111111"}, "Command1", tessarin::msgExponentLength},
+        {{"", "", "", "0", "01111121"}, "Command1", tessarin::msgExponentDigit},
+        {{"", "", "", "0", "01111111", "01e999"}, "Command1", tessarin::msgUnknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        shown.clear();
+        fill(c.fields);
+        qobject_cast<QLabel*>(widget("Label2"))->setText("earlier output");
+        QStringList before = state();
+        click(c.button);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].message, c.expected);
+        EXPECT_EQ(state(), before);
+    }
+}
+
+TEST_F(Window, ZeroDivisorMessageComesBeforeItsOutput) {
+    fill({"", "", "", "0", "01111110", "e-999"});
+    qobject_cast<QLabel*>(widget("Label2"))->setText("earlier output");
+    click("Command1");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, tessarin::msgZeroDivisor);
+    EXPECT_EQ(shown[0].label2, "earlier output");
+    EXPECT_EQ(text("Label2"), "+0");
+}
+
+TEST_F(Window, ClearEmptiesTheInputsAndKeepsTheOutput) {
+    fill({"+", "3.14159", "0"});
+    click("Command2");
+    click("Command3");
+    EXPECT_EQ(state(), QStringList({"", "", "", "", "", "", "01000000010010010000111111010000"}));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST(MessageBox, IsModalWithStopIconTitlePromptAndOk) {
+    QWidget parent;
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &parent);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->windowTitle(), "警告！");
+        EXPECT_EQ(box->text(), "IEEE754格式浮点数符号位请输入+/-！");
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        inspected = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    showmessagebox(&parent, tessarin::msgSignInput);
+    EXPECT_TRUE(inspected);
+}

@@ -1,0 +1,215 @@
+#include "form1.h"
+
+#include "x11hints.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <limits>
+
+namespace {
+
+// Layout units: 15 twips to a device-independent pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr QRect twips(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+// Song-style Simplified Chinese wherever the fields are shown: the named
+// families first, then the free Song faces Linux ships, never a Japanese form.
+QFont fieldfont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+                      QStringLiteral("AR PL UMing CN"), QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(14.25);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// The toolkit's default face for Latin text, and a Simplified Chinese sans
+// face for the captions' Han glyphs, so that no locale picks another form.
+QFont captionfont(const QFont& base) {
+    QFont font = base;
+    font.setFamilies({base.family(), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("Microsoft YaHei")});
+    return font;
+}
+
+QIcon windowicon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QPixmap banner(qreal ratio) {
+    QPixmap pixmap(ratio > 1 ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png"));
+    pixmap.setDevicePixelRatio(ratio > 1 ? 2 : 1);
+    return pixmap;
+}
+
+template <typename Widget, typename... Args>
+Widget* make(QWidget* parent, const char* name, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblename,
+                 int maxlength = std::numeric_limits<int>::max()) {
+    auto* edit = make<QLineEdit>(parent, name);
+    edit->setFont(fieldfont());
+    edit->setMaxLength(maxlength);
+    edit->setAccessibleName(accessiblename);
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+} // namespace
+
+Form1::Form1(MessageShower showmessage, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      showmessage(std::move(showmessage)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tessarin"));
+    setWindowIcon(windowicon());
+    setFixedSize(4320 / kTwipsPerPixel, 5625 / kTwipsPerPixel);
+    setFont(captionfont(font()));
+
+    createcontrols();
+    placecontrols();
+    settaborder();
+    connectactions();
+
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (!parent)
+        skiptaskbar(this);
+    Command3->setFocus();
+}
+
+void Form1::createcontrols() {
+    Picture1 = make<QLabel>(this, "Picture1");
+    Picture1->setPixmap(banner(devicePixelRatioF()));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setAutoFillBackground(true);
+    QPalette colours = Picture1->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+    Picture1->setPalette(colours);
+
+    Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
+    Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
+    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"));
+    Label1 = make<QLabel>(Frame1, "Label1", QStringLiteral("E"));
+    Label1->setFont(fieldfont());
+    Text3 = field(Frame1, "Text3", QStringLiteral("指数"));
+
+    Frame2 = make<QGroupBox>(this, "Frame2", QStringLiteral("IEEE754格式浮点数："));
+    Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1);
+    Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8);
+    Text6 = field(Frame2, "Text6", QStringLiteral("尾数位"), 23);
+
+    Frame3 = make<QGroupBox>(this, "Frame3", QStringLiteral("输出："));
+    Label2 = make<QLabel>(Frame3, "Label2");
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setWordWrap(true);
+    Label2->setAccessibleName(QStringLiteral("输出"));
+    Label2->setContentsMargins(2, 4, 2, 0); // clear of the frame's top edge
+    // Selectable and copyable with the mouse, but never a tab stop.
+    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label2->setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    Command1 = make<QPushButton>(this, "Command1", QStringLiteral("十进制"));
+    Command2 = make<QPushButton>(this, "Command2", QStringLiteral("二进制"));
+    Command3 = make<QPushButton>(this, "Command3", QStringLiteral("清空"));
+    for (QPushButton* button : {Command1, Command2, Command3}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    for (QWidget* passive : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame1),
+                             static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
+                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+        passive->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form1::placecontrols() {
+    Picture1->setGeometry(twips(0, 0, 4335, 1215));
+    Frame1->setGeometry(twips(120, 1320, 4095, 735));
+    Text1->setGeometry(twips(120, 240, 270, 375));
+    Text2->setGeometry(twips(600, 240, 2055, 375));
+    Label1->setGeometry(twips(2880, 240, 255, 375));
+    Text3->setGeometry(twips(3240, 240, 615, 375));
+    Frame2->setGeometry(twips(120, 2160, 4095, 1455));
+    Text4->setGeometry(twips(240, 240, 255, 375));
+    Text5->setGeometry(twips(840, 240, 1335, 375));
+    Text6->setGeometry(twips(240, 840, 3615, 435));
+    Frame3->setGeometry(twips(120, 3720, 4095, 1095));
+    Label2->setGeometry(twips(120, 240, 3855, 735));
+    Command1->setGeometry(twips(120, 5040, 1215, 495));
+    Command2->setGeometry(twips(1560, 5040, 1215, 495));
+    Command3->setGeometry(twips(3000, 5040, 1215, 495));
+}
+
+void Form1::settaborder() {
+    QWidget* chain[] = {Command3, Command1, Command2, Text1, Text2, Text3, Text4, Text5, Text6};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+}
+
+void Form1::connectactions() {
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+}
+
+void Form1::Command2_Click() {
+    try {
+        tessarin::DecimalFields fields{Text1->text().toStdU16String(),
+                                       Text2->text().toStdU16String(),
+                                       Text3->text().toStdU16String()};
+        auto outcome = tessarin::encodesingle(fields);
+        if (outcome.message) {
+            showmessage(this, *outcome.message);
+            return;
+        }
+        const auto& texts = outcome.texts; // bit text, sign bit, exponent bits, fraction bits
+        Label2->setText(QString::fromStdU16String(texts.at(0)));
+        Text4->setText(QString::fromStdU16String(texts.at(1)));
+        Text5->setText(QString::fromStdU16String(texts.at(2)));
+        Text6->setText(QString::fromStdU16String(texts.at(3)));
+    } catch (...) {
+        showmessage(this, tessarin::msgUnknown);
+    }
+}
+
+void Form1::Command1_Click() {
+    try {
+        tessarin::BinaryFields fields{Text4->text().toStdU16String(),
+                                      Text5->text().toStdU16String(),
+                                      Text6->text().toStdU16String()};
+        auto outcome = tessarin::decodesingle(fields);
+        if (outcome.message)
+            showmessage(this, *outcome.message); // alone, or before its output
+        if (outcome.texts.empty())
+            return;
+        Label2->setText(QString::fromStdU16String(outcome.texts.at(0)));
+    } catch (...) {
+        showmessage(this, tessarin::msgUnknown);
+    }
+}
+
+void Form1::Command3_Click() {
+    for (QLineEdit* field : {Text4, Text5, Text6, Text1, Text2, Text3})
+        field->clear();
+}

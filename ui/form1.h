@@ -1,0 +1,48 @@
+// The converter window: a decimal form, the three bit fields of a single,
+// an output label and three buttons. The window reads fields, calls the
+// conversion core, writes fields and shows Messages; it holds no other state.
+#pragma once
+
+#include "messagebox.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(MessageShower showmessage = showmessagebox, QWidget* parent = nullptr);
+
+private:
+    void createcontrols();
+    void placecontrols();
+    void settaborder();
+    void connectactions();
+
+    void Command1_Click(); // bits to decimal
+    void Command2_Click(); // decimal to bits
+    void Command3_Click(); // clear the input fields
+
+    MessageShower showmessage;
+
+    QLabel* Picture1;
+    QGroupBox* Frame1;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLabel* Label1;
+    QLineEdit* Text3;
+    QGroupBox* Frame2;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QLineEdit* Text6;
+    QGroupBox* Frame3;
+    QLabel* Label2;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+};
