@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -90,8 +91,11 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     settaborder();
     connectactions();
 
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (QScreen* screen = this->screen()) {
+        QRect available = screen->availableGeometry();
+        QPoint centred = available.center() - rect().center();
+        move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
+    }
     if (!parent)
         skiptaskbar(this);
     Command3->setFocus();

@@ -1,0 +1,46 @@
+# Shared by the X11 test scripts: a private Xvfb display, window lookups, failure.
+# Source it; it exports DISPLAY and stops the server (and $app, if set) on exit.
+
+for tool in Xvfb xdotool xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
+done
+
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits for a visible window with this exact title and prints its id.
+waitwindow() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Closes the window as a user would and checks that the program ends cleanly.
+closeandwait() { # closewindow window
+    "$1" "$2"
+    for _ in $(seq 50); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app" 2>/dev/null && fail "the program did not end when its window closed"
+    wait "$app" || fail "the program ended with status $?"
+    app=""
+}
