@@ -3,12 +3,16 @@
 #include "primitives.h"
 #include "singleformat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
 namespace tessarin {
 namespace {
+
+// Past 2^±2000 nothing changes: a weight is 0 or already a failure.
+int weightexponent(std::size_t k) { return static_cast<int>(std::min<std::size_t>(k, 2000)); }
 
 // Φ: the digits of F weighted 2^-1, 2^-2, ... by their numeric value; nothing
 // when F as a whole reads as zero.
@@ -17,7 +21,7 @@ double fractionvalue(const Text& f) {
         return 0;
     double sum = 0;
     for (std::size_t j = 1; j <= f.size(); ++j)
-        sum += charval(f[j - 1]) * power(2, -static_cast<double>(j));
+        sum += charval(f[j - 1]) * powerof2(-weightexponent(j));
     return sum;
 }
 
@@ -25,7 +29,7 @@ double fractionvalue(const Text& f) {
 double integervalue(const Text& p) {
     double sum = 0;
     for (std::size_t i = 1; i <= p.size(); ++i)
-        sum += charval(p[p.size() - i]) * power(2, static_cast<double>(i - 1));
+        sum += charval(p[p.size() - i]) * powerof2(weightexponent(i - 1));
     return sum;
 }
 
@@ -88,13 +92,13 @@ ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
             int bit = charval(fields.exponentbits[single::kExponentBits - k]);
             if (bit > 1 || bit < 0)
                 return {{}, msgExponentDigit};
-            E += bit * power(2, k - 1);
+            E += bit * powerof2(k - 1);
         }
 
         const Text& f = fields.fractionbits;
         if (single::isdenormalfield(E)) {
             // Zero and subnormals carry no leading 1.
-            double magnitude = fractionvalue(f) * power(2, single::kSubnormalExponent);
+            double magnitude = fractionvalue(f) * powerof2(single::kSubnormalExponent);
             if (magnitude == 0)
                 return {{sign + u"0"}, std::nullopt};
             return output(sign, magnitude);

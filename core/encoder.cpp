@@ -30,25 +30,23 @@ std::array<std::uint8_t, 4> bytesof(float v) {
             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
-// getbinary's digits appended to `out`, so the encoder builds its bit text in place.
-void appendbinary(Text& out, short number) {
+// getbinary's eight digits written at `out`, so the encoder fills its bit text in place.
+void writebinary(char16_t* out, short number) {
     ++number; // so that "greater than 2^i" tests "at least 2^i" of the byte
     for (int i = 7; i >= 0; --i) {
         auto weight = static_cast<short>(1 << i);
-        if (number > weight) {
+        bool one = number > weight;
+        if (one)
             number = static_cast<short>(number - weight);
-            out += u'1';
-        } else {
-            out += u'0';
-        }
+        *out++ = one ? u'1' : u'0';
     }
 }
 
 } // namespace
 
 Text getbinary(short number) {
-    Text result;
-    appendbinary(result, number);
+    Text result(8, u'0');
+    writebinary(result.data(), number);
     return result;
 }
 
@@ -68,10 +66,9 @@ ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
             return {{}, msgSignInput};
 
         auto bytes = bytesof(v);
-        Text bits;
-        bits.reserve(single::kBits);
-        for (int i = 3; i >= 0; --i)
-            appendbinary(bits, bytes[i]); // always eight digits: no padding needed
+        Text bits(single::kBits, u'0');
+        for (int i = 3; i >= 0; --i) // eight digits each, so no padding is needed
+            writebinary(bits.data() + 8 * (3 - i), bytes[i]);
 
         ConversionOutcome outcome;
         outcome.texts.reserve(4);

@@ -16,6 +16,10 @@ namespace {
 // rounds to infinity (the halfway point past the largest single, 2^128 - 2^103).
 constexpr double kSingleOverflow = 0x1.ffffffp127;
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 Text ascii(std::string_view s) { return Text(s.begin(), s.end()); }
 
 } // namespace
@@ -94,16 +98,14 @@ double roundto(double value, int places) {
 }
 
 double power(double a, double b) {
-    double result;
-    // Normal powers of two are written straight into the exponent field.
-    if (a == 2 && b == std::trunc(b) && b >= -1022 && b <= 1023)
-        return std::bit_cast<double>(static_cast<std::uint64_t>(b + 1023) << 52);
-    if (a == 2 && b == std::trunc(b) && std::fabs(b) < 4096)
-        result = std::ldexp(1.0, static_cast<int>(b));
-    else if (a == 10 && b == std::trunc(b) && b > 308) // 10^308 is the last finite one
+    bool whole = std::fabs(b) < 4096 && b == static_cast<int>(b);
+    if (a == 2 && whole)
+        return powerof2(static_cast<int>(b));
+    if (a == 10 && whole && b > 308) // 10^308 is the last finite one
         throw Failure("power beyond range");
-    else
-        result = std::pow(a, b);
+    if (a == 10 && whole && b >= 0 && b <= 22) // exact in a double
+        return kPowersOfTen[static_cast<int>(b)];
+    double result = std::pow(a, b);
     if (!std::isfinite(result) && std::isfinite(a) && std::isfinite(b))
         throw Failure("power beyond range");
     return result;

@@ -2,6 +2,7 @@
 // a routine that cannot give a result throws Failure.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,15 @@ double roundto(double value, int places);
 
 // a to the power b; throws Failure beyond the double range.
 double power(double a, double b);
+
+// 2 to a whole power k, exactly; throws Failure beyond the double range.
+inline double powerof2(int k) {
+    if (k >= -1022 && k <= 1023) // normal: written straight into the exponent field
+        return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+    if (k >= 1024)
+        throw Failure("power beyond range");
+    return k < -1074 ? 0.0 : 0x1p-1022 * std::bit_cast<double>(static_cast<std::uint64_t>(k + 1022 + 1023) << 52);
+}
 
 // The natural logarithm of a positive value.
 double naturallog(double value);

@@ -33,9 +33,11 @@ Text sub(std::uint32_t bits, int from, int count) {
 std::string checkpattern(std::uint32_t bits) {
     auto decoded = decodesingle({sub(bits, 0, 1), sub(bits, 1, 8), sub(bits, 9, 23)});
     std::string expected = decodedtext(bits);
-    if (decoded.message || decoded.texts.size() != 1 || utf8(decoded.texts[0]) != expected)
-        return "decodes to " + (decoded.texts.empty() ? "a message" : utf8(decoded.texts[0])) +
-               ", not " + expected;
+    if (decoded.message || decoded.texts.size() != 1 || utf8(decoded.texts[0]) != expected) {
+        std::string problem = "decodes to ";
+        problem += decoded.texts.empty() ? std::string("a message") : utf8(decoded.texts[0]);
+        return problem.append(", not ").append(expected);
+    }
 
     float value = std::bit_cast<float>(bits);
     if (!std::isfinite(value))
@@ -46,8 +48,8 @@ std::string checkpattern(std::uint32_t bits) {
     auto e = decimal.find('e');
     auto encoded = encodesingle({u"+", u16(decimal.substr(0, e)), u16(decimal.substr(e + 1))});
     if (encoded.message || utf8(encoded.texts.at(0)) != bitstext(bits))
-        return decimal + " encodes to " +
-               (encoded.message ? "a message" : utf8(encoded.texts.at(0)));
+        return decimal.append(" encodes to ")
+            .append(encoded.message ? std::string("a message") : utf8(encoded.texts.at(0)));
     return {};
 }
 

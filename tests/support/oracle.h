@@ -29,16 +29,21 @@ inline std::string sevendigits(double magnitude) {
     int exponent = std::atoi(s.c_str() + s.find('e') + 1);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
+    std::string out;
     if (exponent < -4 || exponent > 14) {
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + e;
+        out.append(digits, 0, 1);
+        if (digits.size() > 1)
+            out.append(".").append(digits, 1);
+        return out.append(e);
     }
     if (exponent < 0)
-        return "0." + std::string(-exponent - 1, '0') + digits;
-    if (digits.size() <= static_cast<std::size_t>(exponent) + 1)
-        return digits + std::string(exponent + 1 - digits.size(), '0');
-    return digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+        return out.append("0.").append(-exponent - 1, '0').append(digits);
+    std::size_t whole = exponent + 1;
+    if (digits.size() <= whole)
+        return digits.append(whole - digits.size(), '0');
+    return out.append(digits, 0, whole).append(".").append(digits, whole);
 }
 
 // What the decoder must print for a pattern.
