@@ -9,9 +9,6 @@
 namespace tessarin {
 namespace {
 
-// A double's halfway points have at most 767 significant digits, so keeping
-// 800 and standing a nonzero digit in for any dropped ones rounds the same way.
-constexpr std::size_t kKeptDigits = 800;
 // Far beyond any exponent where a kept digit could still matter.
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
@@ -84,7 +81,7 @@ DecimalNumber scandecimal(const Text& text) {
         if (number.digits.empty() && c == u'0') {
             number.exponent -= fraction;
         } else if (number.digits.size() < kKeptDigits) {
-            number.digits += static_cast<char>(c);
+            number.digits.push_back(static_cast<char>(c));
             number.exponent -= fraction;
         } else {
             dropped |= c != u'0';
@@ -113,7 +110,7 @@ DecimalNumber scandecimal(const Text& text) {
         }
     }
     if (dropped) {
-        number.digits += '1';
+        number.digits.push_back('1');
         number.exponent -= 1;
     }
     return number;
@@ -127,7 +124,11 @@ void scaleexponent(DecimalNumber& number, double power) {
 
 double todouble(const DecimalNumber& number) { return round<double>(number); }
 
-bool readsaszero(const DecimalNumber& number) {
+bool readsaszero(const Text& text) {
+    // Plain digits, too few to overflow: zero exactly when every digit is.
+    if (text.size() < 300 && std::all_of(text.begin(), text.end(), isdigit))
+        return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u'0'; });
+    DecimalNumber number = scandecimal(text);
     if (number.digits.empty())
         return true;
     // Well inside the double range a nonzero number can neither vanish nor overflow.

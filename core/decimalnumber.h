@@ -4,14 +4,33 @@
 
 #include "primitives.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace tessarin {
 
+// A double's halfway points have at most 767 significant digits, so keeping
+// 800 and standing one nonzero digit in for any dropped ones rounds the same way.
+inline constexpr std::size_t kKeptDigits = 800;
+
+// The kept digits and the stand-in, in place: reading a number never allocates.
+class DigitBuffer {
+public:
+    void push_back(char digit) { digits[count++] = digit; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const char* begin() const { return digits.data(); }
+    const char* end() const { return digits.data() + count; }
+
+private:
+    std::array<char, kKeptDigits + 1> digits;
+    std::size_t count = 0;
+};
+
 struct DecimalNumber {
     bool negative = false;
-    std::string digits;        // significant digits without leading zeros; empty for zero
+    DigitBuffer digits;        // significant digits without leading zeros; empty for zero
     std::int64_t exponent = 0; // value = digits × 10^exponent
 };
 
@@ -24,8 +43,8 @@ void scaleexponent(DecimalNumber& number, double power);
 // Correctly rounded to nearest, ties to even; Failure beyond the format's
 // largest finite value, zero (with the number's sign) below its smallest.
 double todouble(const DecimalNumber& number);
-// todouble(number) == 0, with the same Failure, but cheap for the common case.
-bool readsaszero(const DecimalNumber& number);
+// numval(text) == 0, with the same Failure, but cheap for the common cases.
+bool readsaszero(const Text& text);
 float tofloat(const DecimalNumber& number);
 
 } // namespace tessarin

@@ -11,25 +11,28 @@
 namespace tessarin {
 namespace {
 
-// Past 2^±2000 nothing changes: a weight is 0 or already a failure.
-int weightexponent(std::size_t k) { return static_cast<int>(std::min<std::size_t>(k, 2000)); }
-
 // Φ: the digits of F weighted 2^-1, 2^-2, ... by their numeric value; nothing
 // when F as a whole reads as zero.
 double fractionvalue(const Text& f) {
-    if (readsaszero(scandecimal(f)))
+    if (readsaszero(f))
         return 0;
-    double sum = 0;
-    for (std::size_t j = 1; j <= f.size(); ++j)
-        sum += charval(f[j - 1]) * powerof2(-weightexponent(j));
+    double sum = 0, weight = 1;
+    for (char16_t c : f) {
+        weight *= 0.5; // exact, down to zero past the smallest subnormal
+        sum += charval(c) * weight;
+    }
     return sum;
 }
 
 // I: the digits of P weighted 1, 2, 4, ... from the right.
 double integervalue(const Text& p) {
-    double sum = 0;
-    for (std::size_t i = 1; i <= p.size(); ++i)
-        sum += charval(p[p.size() - i]) * powerof2(weightexponent(i - 1));
+    double sum = 0, weight = 0.5;
+    for (auto c = p.rbegin(); c != p.rend(); ++c) {
+        weight *= 2;
+        if (std::isinf(weight))
+            throw Failure("power beyond range");
+        sum += charval(*c) * weight;
+    }
     return sum;
 }
 
@@ -37,7 +40,9 @@ ConversionOutcome output(const Text& sign, double magnitude) {
     if (!std::isfinite(magnitude))
         throw Failure("value beyond range");
     auto [value, message] = formatten(magnitude);
-    return {{sign + numtext(value)}, message};
+    ConversionOutcome outcome{{}, message};
+    outcome.texts.push_back(sign + numtext(value)); // moved in, not copied from a list
+    return outcome;
 }
 
 // The magnitude of a normal field: 1.f × 2^e from the digit texts P and F.

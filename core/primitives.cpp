@@ -20,13 +20,9 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-Text ascii(std::string_view s) { return Text(s.begin(), s.end()); }
-
 } // namespace
 
 double numval(const Text& text) { return todouble(scandecimal(text)); }
-
-int charval(char16_t c) noexcept { return c >= u'0' && c <= u'9' ? c - u'0' : 0; }
 
 Text numtext(double value) {
     if (std::isnan(value))
@@ -36,53 +32,69 @@ Text numtext(double value) {
     if (value == 0)
         return std::signbit(value) ? u"-0" : u"0";
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x. When the
+    // shortest text that reads back as the value has no more digits, it is
+    // that rounding already (the value lies within half a unit of its 15th
+    // digit), and it is much cheaper to find.
     std::array<char, 32> buffer{};
-    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                             std::chars_format::scientific, 14)
-                   .ptr;
-    std::string_view s(buffer.data(), end - buffer.data());
+    char* const first = buffer.data();
+    char* end = std::to_chars(first, first + buffer.size(), std::fabs(value),
+                              std::chars_format::scientific)
+                    .ptr;
+    if (std::find(first, end, 'e') - first > 16)
+        end = std::to_chars(first, first + buffer.size(), std::fabs(value),
+                            std::chars_format::scientific, 14)
+                  .ptr;
+    std::string_view s(first, end - first);
     auto mark = s.find('e');
     int exponent = 0;
     std::from_chars(s.data() + mark + (s[mark + 1] == '+' ? 2 : 1), end, exponent);
     std::array<char, 15> digits{};
     digits[0] = s[0];
-    std::copy(s.begin() + 2, s.begin() + mark, digits.begin() + 1);
-    std::size_t count = digits.size();
+    std::size_t count = 1;
+    if (mark > 1) // shortest texts of one digit have no point
+        count = std::copy(s.begin() + 2, s.begin() + mark, digits.begin() + 1) - digits.begin();
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    Text out;
+    // At most a sign, 15 digits, a point, four zeros or "E-308": built in place.
+    std::array<char16_t, 32> out{};
+    char16_t* o = out.data();
+    auto put = [&o](const char* first, const char* last) { o = std::copy(first, last, o); };
+    const char* d = digits.data();
     if (value < 0)
-        out += u'-';
-    auto put = [&out](auto first, auto last) { out.append(first, last); };
+        *o++ = u'-';
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
-            out.append(u"0.");
-            out.append(static_cast<std::size_t>(-exponent - 1), u'0');
-            put(digits.begin(), digits.begin() + count);
+            *o++ = u'0';
+            *o++ = u'.';
+            o = std::fill_n(o, -exponent - 1, u'0');
+            put(d, d + count);
         } else {
             auto whole = static_cast<std::size_t>(exponent) + 1;
-            put(digits.begin(), digits.begin() + std::min(whole, count));
+            put(d, d + std::min(whole, count));
             if (count < whole)
-                out.append(whole - count, u'0');
+                o = std::fill_n(o, whole - count, u'0');
             if (count > whole) {
-                out += u'.';
-                put(digits.begin() + whole, digits.begin() + count);
+                *o++ = u'.';
+                put(d + whole, d + count);
             }
         }
     } else {
-        out += digits[0];
+        *o++ = static_cast<char16_t>(d[0]);
         if (count > 1) {
-            out += u'.';
-            put(digits.begin() + 1, digits.begin() + count);
+            *o++ = u'.';
+            put(d + 1, d + count);
         }
-        out.append(exponent < 0 ? u"E-" : u"E+");
-        if (std::abs(exponent) < 10)
-            out += u'0';
-        out.append(ascii(std::to_string(std::abs(exponent))));
+        *o++ = u'E';
+        *o++ = exponent < 0 ? u'-' : u'+';
+        int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            *o++ = u'0';
+        std::array<char, 8> e{};
+        put(e.data(), std::to_chars(e.data(), e.data() + e.size(), magnitude).ptr);
     }
-    return out;
+    return Text(out.data(), o);
 }
 
 double roundto(double value, int places) {

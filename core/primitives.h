@@ -26,7 +26,7 @@ struct Failure : std::runtime_error {
 double numval(const Text& text);
 
 // numval of a one-character text: a digit's value, else 0.
-int charval(char16_t c) noexcept;
+inline int charval(char16_t c) noexcept { return c >= u'0' && c <= u'9' ? c - u'0' : 0; }
 
 // General decimal text, at most 15 significant digits, no trailing zeros.
 // Plain when the decimal exponent is -4 to 14, else d.dddE+XX.
