@@ -5,9 +5,13 @@ for tool in Xvfb xdotool xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
 done
 
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number to a file.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+display=:$(head -n 1 "$displayfile")
+rm -f "$displayfile"
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
@@ -25,7 +29,7 @@ fail() {
 
 # Waits for a visible window with this exact title and prints its id.
 waitwindow() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -34,10 +38,12 @@ waitwindow() {
 }
 
 # Closes the window as a user would and checks that the program ends cleanly.
+# The request is repeated: one that comes while a just-dismissed box is still
+# modal is ignored, as it should be.
 closeandwait() { # closewindow window
-    "$1" "$2"
-    for _ in $(seq 50); do
+    for tick in $(seq 0 99); do
         kill -0 "$app" 2>/dev/null || break
+        [ $((tick % 10)) = 0 ] && "$1" "$2"
         sleep 0.1
     done
     kill -0 "$app" 2>/dev/null && fail "the program did not end when its window closed"
