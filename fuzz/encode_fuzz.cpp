@@ -1,0 +1,54 @@
+// encodesingle on arbitrary sign, mantissa and exponent texts.
+#include "fuzzinput.h"
+#include "oracle.h"
+#include "outcomes.h"
+#include "texts.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+
+using namespace tessarin;
+using namespace tessarin::fuzzing;
+
+namespace {
+
+// strtof on the joined decimal, with the encoder's failures: a mantissa, an
+// exponent or 10^x beyond the double range, or a value beyond the largest single.
+std::string expectedbits(const std::string& sign, const std::string& m, const std::string& e) {
+    double x = std::strtod(e.c_str(), nullptr);
+    if (std::isinf(std::strtod(m.c_str(), nullptr)) || std::isinf(x) || x > 308)
+        return "msgUnknown";
+    float value = std::strtof((m + "e" + e).c_str(), nullptr);
+    if (std::isinf(value))
+        return "msgUnknown";
+    return testing::bitstext(std::bit_cast<std::uint32_t>(sign == "-" ? -value : value));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto f = fields(data, size, 3);
+    auto outcome = encodesingle({f[0], f[1], f[2]});
+    checkshape(outcome);
+    if (outcome.message) {
+        require(*outcome.message == msgSignInput || *outcome.message == msgUnknown);
+        require(*outcome.message != msgSignInput || (f[0] != u"+" && f[0] != u"-"));
+    } else {
+        require(f[0] == u"+" || f[0] == u"-");
+        require(outcome.texts.size() == 4);
+        const Text& bits = outcome.texts[0];
+        require(bits.size() == 32 && bits.find_first_not_of(u"01") == Text::npos);
+        require(outcome.texts[1] == bits.substr(0, 1) && outcome.texts[2] == bits.substr(1, 8) &&
+                outcome.texts[3] == bits.substr(9, 23));
+    }
+
+    bool plain[3];
+    std::string sign = ascii(f[0], plain[0]), m = ascii(f[1], plain[1]), e = ascii(f[2], plain[2]);
+    if (plain[1] && plain[2] && (sign == "+" || sign == "-") && plaindecimal(m) &&
+        plaininteger(e)) {
+        std::string got = outcome.message ? "msgUnknown" : testing::utf8(outcome.texts[0]);
+        require(got == expectedbits(sign, m, e));
+    }
+    return 0;
+}
