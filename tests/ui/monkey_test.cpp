@@ -1,0 +1,160 @@
+// Seeded random typing, pasting and clicking on the window. After every step:
+// every Message is one of the six, a Message alone left every field as it
+// was, and a successful 二进制 left bit fields that agree with the output.
+// TESSARIN_MONKEY_SEED and TESSARIN_MONKEY_STEPS repeat or lengthen a run.
+#include "form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <random>
+
+using tessarin::Message;
+
+namespace {
+
+const char* const kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+const char* const kButtons[] = {"Command1", "Command2", "Command3"};
+
+class Monkey {
+public:
+    explicit Monkey(unsigned seed) : random(seed) {
+        form.show();
+        for (auto name : kFields)
+            fields.push_back(form.findChild<QLineEdit*>(QLatin1String(name)));
+        label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
+    }
+
+    int encoded = 0; // successful 二进制 clicks, so a run shows it reached them
+
+    // One random step; returns what went wrong, or nothing.
+    std::optional<std::string> step() {
+        shown.clear();
+        int action = pick(10);
+        if (action < 4)
+            type(*fields[pick(6)]);
+        else if (action < 7)
+            paste(*fields[pick(6)]);
+        else
+            return click(kButtons[action - 7]);
+        for (QLineEdit* field : fields)
+            if (field->text().size() > field->maxLength())
+                return field->objectName().toStdString() + " holds more than its maximum";
+        if (!shown.empty())
+            return "a message came without a conversion";
+        return std::nullopt;
+    }
+
+private:
+    std::mt19937 random;
+    Form1 form{[this](QWidget*, const Message& m) { shown.push_back(m); }};
+    std::vector<QLineEdit*> fields;
+    QLabel* label2 = nullptr;
+    std::vector<Message> shown;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    // Mostly characters the conversions care about, some that they must survive.
+    QString randomtext(int length) {
+        static const char16_t alphabet[] = u"0101010123456789+-.eE aZ";
+        static const char16_t strange[] = {0x0000, 0xD800, 0xDC00, 0xFF10, 0xFF11, 0x200F,
+                                           0x202E, 0xFEFF, 0x3000, 0x4E00, 0xFFFD, 0x0009};
+        QString text;
+        text.reserve(length);
+        for (int i = 0; i < length; ++i)
+            text += QChar(pick(20) == 0 ? strange[pick(std::size(strange))]
+                                        : alphabet[pick(std::size(alphabet) - 1)]);
+        return text;
+    }
+
+    int randomlength(QLineEdit& field) {
+        bool unlimited = field.maxLength() == std::numeric_limits<int>::max();
+        if (unlimited && pick(400) == 0)
+            return 1 << 20; // a pasted megabyte, now and then
+        return pick(pick(4) == 0 ? 60 : 12);
+    }
+
+    void type(QLineEdit& field) {
+        if (pick(3) == 0)
+            field.selectAll();
+        QString text = randomtext(std::min(randomlength(field), 40));
+        for (QChar c : text)
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+                QTest::keyClick(&field, c.toLatin1());
+        if (pick(4) == 0)
+            QTest::keyClick(&field, Qt::Key_Backspace);
+    }
+
+    void paste(QLineEdit& field) {
+        if (pick(2) == 0)
+            field.selectAll();
+        QApplication::clipboard()->setText(randomtext(randomlength(field)));
+        field.paste();
+    }
+
+    QStringList state() const {
+        QStringList all;
+        for (QLineEdit* field : fields)
+            all << field->text();
+        return all << label2->text();
+    }
+
+    std::optional<std::string> click(const char* name) {
+        QStringList before = state();
+        form.findChild<QPushButton*>(QLatin1String(name))->click();
+        QStringList after = state();
+
+        for (const Message& m : shown)
+            if (std::find(std::begin(tessarin::allmessages), std::end(tessarin::allmessages), m) ==
+                std::end(tessarin::allmessages))
+                return "an unknown message";
+        if (shown.size() > 1)
+            return "more than one message";
+        if (!shown.empty() && shown[0] != tessarin::msgZeroDivisor && after != before)
+            return std::string(name) + " changed a field although it failed";
+        if (!shown.empty() && shown[0] == tessarin::msgZeroDivisor &&
+            after.mid(0, 6) != before.mid(0, 6))
+            return "a zero divisor changed an input field";
+
+        if (QLatin1String(name) == "Command2" && shown.empty()) {
+            QString bits = label2->text();
+            if (bits.size() != 32 || bits.count('0') + bits.count('1') != 32)
+                return "二进制 wrote no bit text: " + bits.toStdString();
+            if (after[3] != bits.left(1) || after[4] != bits.mid(1, 8) || after[5] != bits.mid(9))
+                return "the bit fields disagree with the output";
+            ++encoded;
+        }
+        if (QLatin1String(name) == "Command3" &&
+            (after != QStringList({"", "", "", "", "", "", before[6]})))
+            return "清空 did not empty exactly the input fields";
+        return std::nullopt;
+    }
+};
+
+unsigned setting(const char* name, unsigned otherwise) {
+    QByteArray value = qgetenv(name);
+    return value.isEmpty() ? otherwise : value.toUInt();
+}
+
+} // namespace
+
+TEST(Monkey, RandomStepsKeepTheWindowConsistent) {
+    const unsigned seed = setting("TESSARIN_MONKEY_SEED", std::random_device{}());
+    const unsigned steps = setting("TESSARIN_MONKEY_STEPS", 10000);
+    Monkey monkey(seed);
+    for (unsigned i = 0; i < steps; ++i) {
+        if (auto problem = monkey.step()) {
+            FAIL() << "step " << i << ": " << *problem << " (TESSARIN_MONKEY_SEED=" << seed << ")";
+        }
+    }
+    EXPECT_GT(monkey.encoded, 0) << "the run never converted successfully";
+    std::printf("%u steps, %d successful conversions to bits, seed %u\n", steps, monkey.encoded,
+                seed);
+}
