@@ -84,6 +84,11 @@ private:
     void type(QLineEdit& field) {
         if (pick(3) == 0)
             field.selectAll();
+        if (field.maxLength() == 1 && pick(4) != 0) { // mostly a sign or a bit
+            field.selectAll();
+            QTest::keyClick(&field, "+-01"[pick(4)]);
+            return;
+        }
         QString text = randomtext(std::min(randomlength(field), 40));
         for (QChar c : text)
             if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
