@@ -93,11 +93,11 @@ DecimalNumber scandecimal(const Text& text) {
     if (i < n && text[i] == u'.')
         for (++i; i < n && isdigit(text[i]); ++i)
             take(text[i], true);
-    if (!sawdigit)
-        return {};
+    if (!sawdigit) // no number at all: zero, whatever sign came first
+        negative = false;
     number.negative = negative;
 
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (sawdigit && i < n && (text[i] == u'e' || text[i] == u'E')) {
         std::size_t j = i + 1;
         bool negativeexponent = false;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))

@@ -43,6 +43,11 @@ void scaleexponent(DecimalNumber& number, double power);
 // Correctly rounded to nearest, ties to even; Failure beyond the format's
 // largest finite value, zero (with the number's sign) below its smallest.
 double todouble(const DecimalNumber& number);
+// Whether todouble could fail: only numbers of 309 or more integer digits can.
+inline bool maybebeyonddouble(const DecimalNumber& number) {
+    return number.exponent + static_cast<std::int64_t>(number.digits.size()) > 308;
+}
+
 // numval(text) == 0, with the same Failure, but cheap for the common cases.
 bool readsaszero(const Text& text);
 float tofloat(const DecimalNumber& number);

@@ -11,15 +11,20 @@
 namespace tessarin {
 namespace {
 
-// s = mantissa × 10^x as a single. For a whole x it is rounded once, from the
-// typed digits; going through a double first would round twice.
-float scaledvalue(const Text& mantissa, double x, double p) {
+// s = mantissa × 10^x as a single, failing where 10^x lies beyond the double
+// range. For a whole x it is rounded once, from the typed digits; going
+// through a double first would round twice.
+float scaledvalue(const Text& mantissa, double x) {
     if (x == std::trunc(x)) {
+        if (x > 308) // 10^308 is the last power of ten a double holds
+            throw Failure("power beyond range");
         DecimalNumber m = scandecimal(mantissa);
-        todouble(m); // a mantissa beyond the double range fails either way
+        if (maybebeyonddouble(m))
+            todouble(m); // a mantissa beyond the double range fails either way
         scaleexponent(m, x);
         return tofloat(m);
     }
+    double p = power(10, x);
     return tosingle(numval(mantissa) * p);
 }
 
@@ -53,8 +58,7 @@ Text getbinary(short number) {
 ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
     try {
         double x = numval(fields.exponent);
-        double p = power(10, x);
-        float s = scaledvalue(fields.mantissa, x, p);
+        float s = scaledvalue(fields.mantissa, x);
 
         // The sign is looked at only now, so an overflow outranks a bad sign.
         float v;
@@ -71,11 +75,11 @@ ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
             writebinary(bits.data() + 8 * (3 - i), bytes[i]);
 
         ConversionOutcome outcome;
-        outcome.texts.reserve(4);
-        outcome.texts.push_back(bits);
-        outcome.texts.push_back(lefttext(bits, 1));
-        outcome.texts.push_back(midtext(bits, 2, single::kExponentBits));
-        outcome.texts.push_back(righttext(bits, single::kFractionBits));
+        outcome.texts.resize(4);
+        outcome.texts[1] = lefttext(bits, 1);
+        outcome.texts[2] = midtext(bits, 2, single::kExponentBits);
+        outcome.texts[3] = righttext(bits, single::kFractionBits);
+        outcome.texts[0] = std::move(bits);
         return outcome;
     } catch (...) {
         return {{}, msgUnknown};
