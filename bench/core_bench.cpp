@@ -18,9 +18,18 @@ namespace {
 // subnormals, and the edges of the range.
 const std::vector<std::pair<std::string, std::string>>& decimals() {
     static const std::vector<std::pair<std::string, std::string>> mix = {
-        {"3.14159", "0"},   {"1", "0"},          {"-10", ""},          {"0.1", ""},
-        {"2164.8531", "4"}, {"6.02214076", "23"}, {"1.602176634", "-19"}, {"1", "-45"},
-        {"3.4028235", "38"}, {"123456789", "-3"}, {"-0.000123", "2"},  {"9.99999", "9"},
+        {"3.14159", "0"},
+        {"1", "0"},
+        {"-10", ""},
+        {"0.1", ""},
+        {"2164.8531", "4"},
+        {"6.02214076", "23"},
+        {"1.602176634", "-19"},
+        {"1", "-45"},
+        {"3.4028235", "38"},
+        {"123456789", "-3"},
+        {"-0.000123", "2"},
+        {"9.99999", "9"},
     };
     return mix;
 }
@@ -28,11 +37,14 @@ const std::vector<std::pair<std::string, std::string>>& decimals() {
 std::vector<std::uint32_t> patterns() {
     std::vector<std::uint32_t> out;
     for (const auto& [m, e] : decimals())
-        out.push_back(std::bit_cast<std::uint32_t>(std::strtof((m + "e" + (e.empty() ? "0" : e)).c_str(), nullptr)));
+        out.push_back(std::bit_cast<std::uint32_t>(
+            std::strtof((m + "e" + (e.empty() ? "0" : e)).c_str(), nullptr)));
     return out;
 }
 
-Text u16(const std::string& s) { return Text(s.begin(), s.end()); }
+Text u16(const std::string& s) {
+    return Text(s.begin(), s.end());
+}
 
 Text bits(std::uint32_t p, int from, int count) {
     Text t;

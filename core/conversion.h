@@ -22,13 +22,13 @@ struct Message {
 
 inline constexpr Message msgZeroDivisor{u"出现了除数为零的情况。", u"错误"};
 inline constexpr Message msgSignBit{u"IEEE754格式浮点数符号位输入错误！", u"错误"};
-inline constexpr Message msgExponentLength{
-    u"IEEE754格式浮点数阶码位输入错误，可能是不足位，请补齐", u"错误"};
+inline constexpr Message msgExponentLength{u"IEEE754格式浮点数阶码位输入错误，可能是不足位，请补齐",
+                                           u"错误"};
 inline constexpr Message msgExponentDigit{u"阶码位出现了非二进制字符！", u"错误"};
 inline constexpr Message msgUnknown{u"发生未知错误，可能溢出了！", u"警告"};
 inline constexpr Message msgSignInput{u"IEEE754格式浮点数符号位请输入+/-！", u"警告！"};
 
-inline constexpr Message allmessages[] = {msgZeroDivisor, msgSignBit,  msgExponentLength,
+inline constexpr Message allmessages[] = {msgZeroDivisor,   msgSignBit, msgExponentLength,
                                           msgExponentDigit, msgUnknown, msgSignInput};
 
 // The decimal form: "+" or "-", then mantissa and power of ten as typed.

@@ -12,7 +12,9 @@ namespace {
 // Far beyond any exponent where a kept digit could still matter.
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
-bool isdigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isdigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 std::int64_t clampexponent(std::int64_t e) {
     return std::clamp(e, -kExponentLimit, kExponentLimit);
@@ -122,7 +124,13 @@ void scaleexponent(DecimalNumber& number, double power) {
     number.exponent = clampexponent(number.exponent + whole);
 }
 
-double todouble(const DecimalNumber& number) { return round<double>(number); }
+double todouble(const DecimalNumber& number) {
+    return round<double>(number);
+}
+
+float tofloat(const DecimalNumber& number) {
+    return round<float>(number);
+}
 
 bool readsaszero(const Text& text) {
     // Plain digits, too few to overflow: zero exactly when every digit is.
@@ -137,6 +145,5 @@ bool readsaszero(const Text& text) {
         return false;
     return todouble(number) == 0;
 }
-float tofloat(const DecimalNumber& number) { return round<float>(number); }
 
 } // namespace tessarin

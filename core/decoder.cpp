@@ -3,7 +3,6 @@
 #include "primitives.h"
 #include "singleformat.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>

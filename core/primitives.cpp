@@ -22,7 +22,9 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 
 } // namespace
 
-double numval(const Text& text) { return todouble(scandecimal(text)); }
+double numval(const Text& text) {
+    return todouble(scandecimal(text));
+}
 
 Text numtext(double value) {
     if (std::isnan(value))
@@ -38,9 +40,9 @@ Text numtext(double value) {
     // digit), and it is much cheaper to find.
     std::array<char, 32> buffer{};
     char* const first = buffer.data();
-    char* end = std::to_chars(first, first + buffer.size(), std::fabs(value),
-                              std::chars_format::scientific)
-                    .ptr;
+    char* end =
+        std::to_chars(first, first + buffer.size(), std::fabs(value), std::chars_format::scientific)
+            .ptr;
     if (std::find(first, end, 'e') - first > 16)
         end = std::to_chars(first, first + buffer.size(), std::fabs(value),
                             std::chars_format::scientific, 14)

@@ -26,7 +26,9 @@ struct Failure : std::runtime_error {
 double numval(const Text& text);
 
 // numval of a one-character text: a digit's value, else 0.
-inline int charval(char16_t c) noexcept { return c >= u'0' && c <= u'9' ? c - u'0' : 0; }
+inline int charval(char16_t c) noexcept {
+    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
+}
 
 // General decimal text, at most 15 significant digits, no trailing zeros.
 // Plain when the decimal exponent is -4 to 14, else d.dddE+XX.
@@ -45,7 +47,9 @@ inline double powerof2(int k) {
         return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
     if (k >= 1024)
         throw Failure("power beyond range");
-    return k < -1074 ? 0.0 : 0x1p-1022 * std::bit_cast<double>(static_cast<std::uint64_t>(k + 1022 + 1023) << 52);
+    return k < -1074 ? 0.0
+                     : 0x1p-1022 *
+                           std::bit_cast<double>(static_cast<std::uint64_t>(k + 1022 + 1023) << 52);
 }
 
 // The natural logarithm of a positive value.

@@ -10,7 +10,9 @@ inline constexpr int kExponentBias = 127;
 inline constexpr int kSubnormalExponent = 1 - kExponentBias; // scale of a field-0 value
 inline constexpr int kExponentAllOnes = (1 << kExponentBits) - 1;
 
-inline constexpr bool isdenormalfield(double exponentfield) { return exponentfield == 0; }
+inline constexpr bool isdenormalfield(double exponentfield) {
+    return exponentfield == 0;
+}
 inline constexpr bool isspecialfield(double exponentfield) {
     return exponentfield == kExponentAllOnes;
 }

@@ -24,8 +24,8 @@ inline std::u16string decode(const std::uint8_t* p, std::size_t n) {
                                          (p[i + 2] & 0x3F));
             i += 3;
         } else if (b >= 0xF0 && b < 0xF8 && cont(1) && cont(2) && cont(3)) {
-            char32_t c = ((b & 0x07) << 18) | ((p[i + 1] & 0x3F) << 12) |
-                         ((p[i + 2] & 0x3F) << 6) | (p[i + 3] & 0x3F);
+            char32_t c = ((b & 0x07) << 18) | ((p[i + 1] & 0x3F) << 12) | ((p[i + 2] & 0x3F) << 6) |
+                         (p[i + 3] & 0x3F);
             c = (c - 0x10000) & 0xFFFFF;
             out += static_cast<char16_t>(0xD800 + (c >> 10));
             out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));

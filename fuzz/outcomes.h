@@ -11,12 +11,12 @@
 namespace tessarin::fuzzing {
 
 // Aborts, so the fuzzer keeps the input, naming the broken expectation.
-#define require(condition)                                                                   \
-    do {                                                                                     \
-        if (!(condition)) {                                                                  \
-            std::fprintf(stderr, "%s:%d: expected %s\n", __FILE__, __LINE__, #condition);    \
-            std::abort();                                                                    \
-        }                                                                                    \
+#define require(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: expected %s\n", __FILE__, __LINE__, #condition);          \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (false)
 
 // Texts alone, a Message alone, or both only for msgZeroDivisor; every

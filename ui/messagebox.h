@@ -16,5 +16,6 @@ using MessageShower = std::function<void(QWidget* parent, const tessarin::Messag
 void showmessagebox(QWidget* parent, const tessarin::Message& message);
 
 inline QString qtext(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }

@@ -51,7 +51,8 @@ TEST(Decode, NormalValues) {
         {u"0", u"00000001", z23, "+1.175494E-38"},
         {u"0", u"11111110", Text(23, u'1'), "+3.402823E+38"},
         {u"0", u"01111011", u"10011001100110011001101", "+0.1"},
-        {u"0", u"01110001", u"10100011011011100010111", "+0.0001"}, // 1e-4 rounds up into a new digit,
+        {u"0", u"01110001", u"10100011011011100010111",
+         "+0.0001"}, // 1e-4 rounds up into a new digit,
     };
     checkall(cases);
 }
@@ -60,14 +61,11 @@ TEST(Decode, NormalValues) {
 // characters nothing, and short texts are not made up for.
 TEST(Decode, FractionTextAsTyped) {
     const Case cases[] = {
-        {u"0", u"01111111", u"", "+1"},
-        {u"0", u"01111111", u"1", "+1.5"},
-        {u"0", u"01111111", u"2", "+2"},
-        {u"0", u"01111111", u"1a", "+1.5"},
+        {u"0", u"01111111", u"", "+1"},   {u"0", u"01111111", u"1", "+1.5"},
+        {u"0", u"01111111", u"2", "+2"},  {u"0", u"01111111", u"1a", "+1.5"},
         {u"0", u"01111111", u"a1", "+1"}, // reads as 0, so no fraction is added
         {u"0", u"10000010", u"1", "+3"},  // too short for e = 3: P is 11, F empty
-        {u"0", u"10010111", u"", "+2"},
-        {u"0", u"01111110", u"1", "+0.75"},
+        {u"0", u"10010111", u"", "+2"},   {u"0", u"01111110", u"1", "+0.75"},
         {u"0", u"10011000", u"1", "+12"}, // e = 25: the zeros follow the typed digits
     };
     checkall(cases);

@@ -13,12 +13,30 @@ TEST(Numval, ReadsTheNumberAtTheStartOfTheText) {
         const char16_t* text;
         double value;
     } cases[] = {
-        {u"", 0},          {u"7", 7},          {u"a", 0},         {u" ", 0},
-        {u"+", 0},         {u".", 0},          {u"-5", -5},       {u"3.14159", 3.14159},
-        {u"1a", 1},        {u"a1", 0},         {u"  42", 42},     {u"\t-.5", -0.5},
-        {u"1e", 1},        {u"1e+", 1},        {u"1E3", 1000},    {u"2.5e-1", 0.25},
-        {u"12 34", 12},    {u"1.2.3", 1.2},    {u"e5", 0},        {u"007", 7},
-        {u"１", 0},        {u"1e-400", 0},     {u"- 5", 0},       {u"+.5e1x", 5},
+        {u"", 0},
+        {u"7", 7},
+        {u"a", 0},
+        {u" ", 0},
+        {u"+", 0},
+        {u".", 0},
+        {u"-5", -5},
+        {u"3.14159", 3.14159},
+        {u"1a", 1},
+        {u"a1", 0},
+        {u"  42", 42},
+        {u"\t-.5", -0.5},
+        {u"1e", 1},
+        {u"1e+", 1},
+        {u"1E3", 1000},
+        {u"2.5e-1", 0.25},
+        {u"12 34", 12},
+        {u"1.2.3", 1.2},
+        {u"e5", 0},
+        {u"007", 7},
+        {u"１", 0},
+        {u"1e-400", 0},
+        {u"- 5", 0},
+        {u"+.5e1x", 5},
         {u"01111111", 1111111},
     };
     for (auto [text, value] : cases)
@@ -67,7 +85,7 @@ TEST(Numtext, WritesTheGeneralDecimalForm) {
         {1.401298e-45, u"1.401298E-45"},
         {3.402823e38, u"3.402823E+38"},
         {1e100, u"1E+100"},
-        {1000 * 0.1, u"100"},        // binary error below the 15th digit stays hidden
+        {1000 * 0.1, u"100"}, // binary error below the 15th digit stays hidden
         {0.1 + 0.2, u"0.3"},
         {std::numeric_limits<double>::infinity(), u"Infinity"},
     };

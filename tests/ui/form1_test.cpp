@@ -134,8 +134,8 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
 
 TEST_F(Window, SongFaceResolvesToSimplifiedChinese) {
     QFontInfo resolved(widget("Text2")->font());
-    const QStringList song = {"宋体", "SimSun", "NSimSun", "Noto Serif CJK SC",
-                              "Source Han Serif SC", "AR PL UMing CN"};
+    const QStringList song = {
+        "宋体", "SimSun", "NSimSun", "Noto Serif CJK SC", "Source Han Serif SC", "AR PL UMing CN"};
     EXPECT_TRUE(song.contains(resolved.family())) << resolved.family().toStdString();
 }
 
