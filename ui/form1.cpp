@@ -2,6 +2,9 @@
 
 #include "x11hints.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -132,7 +135,7 @@ void Form1::createcontrols() {
     Label2->setContentsMargins(2, 4, 2, 0); // clear of the frame's top edge
     // Selectable and copyable with the mouse, but never a tab stop.
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label2->setContextMenuPolicy(Qt::DefaultContextMenu);
+    addoutputmenu();
 
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("十进制"));
     Command2 = make<QPushButton>(this, "Command2", QStringLiteral("二进制"));
@@ -145,6 +148,21 @@ void Form1::createcontrols() {
                              static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
                              static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         passive->setFocusPolicy(Qt::NoFocus);
+}
+
+// A plain label offers no menu of its own: 复制 copies the selection, or the
+// whole output when nothing is selected; 全选 selects it all.
+void Form1::addoutputmenu() {
+    auto* copy = new QAction(QStringLiteral("复制"), Label2);
+    connect(copy, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(Label2->hasSelectedText() ? Label2->selectedText()
+                                                                        : Label2->text());
+    });
+    auto* selectall = new QAction(QStringLiteral("全选"), Label2);
+    connect(selectall, &QAction::triggered, this,
+            [this] { Label2->setSelection(0, static_cast<int>(Label2->text().size())); });
+    Label2->addActions({copy, selectall});
+    Label2->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::placecontrols() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void createcontrols();
+    void addoutputmenu();
     void placecontrols();
     void settaborder();
     void connectactions();

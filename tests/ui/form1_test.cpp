@@ -1,6 +1,8 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "form1.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -164,11 +166,26 @@ TEST_F(Window, MaximumLengthsHoldForTypingAndPasting) {
     EXPECT_EQ(text("Text2").size(), 100000);
 }
 
-TEST_F(Window, OutputIsSelectableButNeverFocused) {
+TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {
     auto* label2 = qobject_cast<QLabel*>(widget("Label2"));
     EXPECT_TRUE(label2->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(label2->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(label2->textFormat(), Qt::PlainText);
+
+    ASSERT_EQ(label2->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QList<QAction*> menu = label2->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0]->text(), "复制");
+    EXPECT_EQ(menu[1]->text(), "全选");
+
+    label2->setText("01000000010010010000111111010000");
+    menu[0]->trigger(); // nothing selected: the whole output
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), label2->text());
+    label2->setSelection(1, 8);
+    menu[0]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "10000000");
+    menu[1]->trigger();
+    EXPECT_EQ(label2->selectedText(), label2->text());
 }
 
 TEST_F(Window, BinaryThenDecimalRoundTrip) {

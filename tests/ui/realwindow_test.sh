@@ -49,6 +49,11 @@ text4 && [ "$(copied)" = 0 ] || fail "Text4 does not hold 0"
 text5 && [ "$(copied)" = 10000000 ] || fail "Text5 does not hold 10000000"
 text6 && [ "$(copied)" = 10010010000111111010000 ] || fail "Text6 does not hold the fraction bits"
 
+# The output's own menu: right-click, first entry (复制).
+clickat 100 $((248 + 16 + 10)) && xdotool click 3 && sleep 0.3 && xdotool key Down Return && sleep 0.2
+[ "$(xclip -o -selection clipboard)" = 01000000010010010000111111010000 ] ||
+    fail "the output's 复制 did not copy the 32 bits"
+
 text1 && xdotool key ctrl+a BackSpace
 command2
 box=$(waitwindow "警告！") || fail "no message box titled 警告！"
