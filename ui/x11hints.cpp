@@ -5,13 +5,16 @@
 
 #ifdef TESSARIN_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
+#if QT_CONFIG(xcb)
+#define TESSARIN_X11_HINTS
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 #endif
 
 void skiptaskbar([[maybe_unused]] QWidget* window) {
-#if defined(TESSARIN_HAVE_XCB) && QT_CONFIG(xcb)
+#ifdef TESSARIN_X11_HINTS
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
