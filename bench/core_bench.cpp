@@ -83,6 +83,32 @@ void EncodeBaseline(benchmark::State& state) {
     }
 }
 
+// The same, returned in the shape the encoder must give: four UTF-16 texts in
+// a vector, which costs four allocations where the plain baseline has one.
+void EncodeBaselineShaped(benchmark::State& state) {
+    std::vector<std::string> inputs;
+    for (const auto& [m, e] : decimals())
+        inputs.push_back(m + "e" + (e.empty() ? "0" : e));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& s = inputs[i];
+        float f = 0;
+        std::from_chars(s.data(), s.data() + s.size(), f);
+        auto p = std::bit_cast<std::uint32_t>(f);
+        Text bits(32, u'0');
+        for (int b = 0; b < 32; ++b)
+            bits[b] = (p >> (31 - b) & 1) ? u'1' : u'0';
+        ConversionOutcome outcome;
+        outcome.texts.resize(4);
+        outcome.texts[1] = bits.substr(0, 1);
+        outcome.texts[2] = bits.substr(1, 8);
+        outcome.texts[3] = bits.substr(9);
+        outcome.texts[0] = std::move(bits);
+        benchmark::DoNotOptimize(outcome);
+        i = (i + 1) % inputs.size();
+    }
+}
+
 void Decodesingle(benchmark::State& state) {
     std::vector<BinaryFields> inputs;
     for (auto p : patterns())
@@ -108,10 +134,28 @@ void DecodeBaseline(benchmark::State& state) {
     }
 }
 
+// The same, returned as the decoder must: a signed UTF-16 text in a vector.
+void DecodeBaselineShaped(benchmark::State& state) {
+    std::vector<float> inputs;
+    for (auto p : patterns())
+        inputs.push_back(std::bit_cast<float>(p));
+    std::size_t i = 0;
+    char buffer[32];
+    for (auto _ : state) {
+        int n = std::snprintf(buffer, sizeof buffer, "%+.6e", inputs[i]);
+        ConversionOutcome outcome;
+        outcome.texts.emplace_back(buffer, buffer + n);
+        benchmark::DoNotOptimize(outcome);
+        i = (i + 1) % inputs.size();
+    }
+}
+
 } // namespace
 
 BENCHMARK(Encodesingle);
 BENCHMARK(EncodeBaseline);
+BENCHMARK(EncodeBaselineShaped);
 BENCHMARK(Decodesingle);
 BENCHMARK(DecodeBaseline);
+BENCHMARK(DecodeBaselineShaped);
 BENCHMARK_MAIN();

@@ -14,8 +14,11 @@ import json, sys
 runs = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
         if b.get("aggregate_name") == "median"}
 print(f"{'conversion, median ns':24} {'ours':>9} {'baseline':>9} {'ratio':>9}")
-for ours, base, goal in (("Encodesingle", "EncodeBaseline", "from_chars<float> + 32 digits"),
-                         ("Decodesingle", "DecodeBaseline", "snprintf %.6e")):
+for ours, base, goal in (
+        ("Encodesingle", "EncodeBaseline", "from_chars<float> + 32 digits"),
+        ("Encodesingle", "EncodeBaselineShaped", "the same, as four texts in a vector"),
+        ("Decodesingle", "DecodeBaseline", "snprintf %.6e"),
+        ("Decodesingle", "DecodeBaselineShaped", "the same, as one text in a vector")):
     print(f"{ours:24} {runs[ours]:9.1f} {runs[base]:9.1f} {runs[ours] / runs[base]:9.2f}  ({goal})")
 PY
 rm -f "$json"
