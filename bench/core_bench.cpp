@@ -64,21 +64,29 @@ void Encodesingle(benchmark::State& state) {
     }
 }
 
-// from_chars<float> on the joined text, then 32 bit characters.
-void EncodeBaseline(benchmark::State& state) {
+std::vector<std::string> joineddecimals() {
     std::vector<std::string> inputs;
     for (const auto& [m, e] : decimals())
         inputs.push_back(m + "e" + (e.empty() ? "0" : e));
+    return inputs;
+}
+
+// from_chars<float> on the joined text, then 32 bit characters.
+Text librarybits(const std::string& s) {
+    float f = 0;
+    std::from_chars(s.data(), s.data() + s.size(), f);
+    auto p = std::bit_cast<std::uint32_t>(f);
+    Text out(32, u'0');
+    for (int b = 0; b < 32; ++b)
+        out[b] = (p >> (31 - b) & 1) ? u'1' : u'0';
+    return out;
+}
+
+void EncodeBaseline(benchmark::State& state) {
+    auto inputs = joineddecimals();
     std::size_t i = 0;
     for (auto _ : state) {
-        const std::string& s = inputs[i];
-        float f = 0;
-        std::from_chars(s.data(), s.data() + s.size(), f);
-        auto p = std::bit_cast<std::uint32_t>(f);
-        Text out(32, u'0');
-        for (int b = 0; b < 32; ++b)
-            out[b] = (p >> (31 - b) & 1) ? u'1' : u'0';
-        benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(librarybits(inputs[i]));
         i = (i + 1) % inputs.size();
     }
 }
@@ -86,18 +94,10 @@ void EncodeBaseline(benchmark::State& state) {
 // The same, returned in the shape the encoder must give: four UTF-16 texts in
 // a vector, which costs four allocations where the plain baseline has one.
 void EncodeBaselineShaped(benchmark::State& state) {
-    std::vector<std::string> inputs;
-    for (const auto& [m, e] : decimals())
-        inputs.push_back(m + "e" + (e.empty() ? "0" : e));
+    auto inputs = joineddecimals();
     std::size_t i = 0;
     for (auto _ : state) {
-        const std::string& s = inputs[i];
-        float f = 0;
-        std::from_chars(s.data(), s.data() + s.size(), f);
-        auto p = std::bit_cast<std::uint32_t>(f);
-        Text bits(32, u'0');
-        for (int b = 0; b < 32; ++b)
-            bits[b] = (p >> (31 - b) & 1) ? u'1' : u'0';
+        Text bits = librarybits(inputs[i]);
         ConversionOutcome outcome;
         outcome.texts.resize(4);
         outcome.texts[1] = bits.substr(0, 1);
