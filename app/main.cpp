@@ -5,7 +5,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.tessarin.Tessarin"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tessarin.tessarin"));
 
     Form1 form;
     form.show();
