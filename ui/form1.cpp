@@ -1,11 +1,15 @@
 #include "form1.h"
 
+#include "accessibility.h"
+#include "keyboard.h"
+#include "translations.h"
+#include "wholecharacters.h"
 #include "x11hints.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +77,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblenam
     edit->setMaxLength(maxlength);
     edit->setAccessibleName(accessiblename);
     edit->setTextMargins(0, 0, 0, 0);
+    keepcharacterswhole(edit);
     return edit;
 }
 
@@ -83,8 +88,10 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       showmessage(std::move(showmessage)) {
+    usechinesetexts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
+    describewindow(this);
     setWindowIcon(windowicon());
     setFixedSize(4320 / kTwipsPerPixel, 5625 / kTwipsPerPixel);
     setFont(captionfont(font()));
@@ -113,6 +120,7 @@ void Form1::createcontrols() {
     colours.setColor(QPalette::Window, colours.color(QPalette::Base));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
     Picture1->setPalette(colours);
+    describebanner(Picture1);
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
     Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
@@ -131,7 +139,7 @@ void Form1::createcontrols() {
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
-    Label2->setAccessibleName(QStringLiteral("输出"));
+    exposeoutput(Label2);
     Label2->setContentsMargins(2, 4, 2, 0); // clear of the frame's top edge
     // Selectable and copyable with the mouse, but never a tab stop.
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,6 +151,7 @@ void Form1::createcontrols() {
     for (QPushButton* button : {Command1, Command2, Command3}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        pressonreturn(button);
     }
     for (QWidget* passive : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame1),
                              static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),

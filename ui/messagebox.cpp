@@ -1,8 +1,11 @@
 #include "messagebox.h"
 
+#include "translations.h"
+
 #include <QMessageBox>
 
 void showmessagebox(QWidget* parent, const tessarin::Message& message) {
+    usechinesetexts(); // its one button reads 确定
     QMessageBox box(QMessageBox::Critical, qtext(message.title), qtext(message.prompt),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
