@@ -126,7 +126,7 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
     if (classname == QLatin1String("QLabel") && object->property(kOutputProperty).toBool())
         return new OutputAccessible(static_cast<QLabel*>(object));
     // A plain top-level widget would be an unnamed client area, not a window.
-    if (object->property(kWindowProperty).toBool())
+    if (object->property(kWindowProperty).toBool() && static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }

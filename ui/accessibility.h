@@ -4,7 +4,7 @@
 class QLabel;
 class QWidget;
 
-// The window as a window (not a bare client area), named by its title.
+// A top-level widget as a window (not a bare client area), named by its title.
 void describewindow(QWidget* window);
 
 // The banner as a named image with a description of what it shows.

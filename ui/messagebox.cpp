@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include "translations.h"
+#include "waylandframe.h"
 
 #include <QMessageBox>
 
@@ -9,5 +10,6 @@ void showmessagebox(QWidget* parent, const tessarin::Message& message) {
     QMessageBox box(QMessageBox::Critical, qtext(message.title), qtext(message.prompt),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    addtitlebar(&box);
     box.exec();
 }

@@ -160,6 +160,9 @@ def main():
     press(binary)
     box = waitfor("a message box titled 警告！",
                   lambda: toplevel(app, ["alert", "dialog"], "警告！"))
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "a", encoding="utf-8") as tree:
+            tree.write("\n".join(describe(box, 1)) + "\n")
     texts = [textof(n) or n.name for n in walk(box) if n.getRoleName() == "label"]
     if "IEEE754格式浮点数符号位请输入+/-！" not in texts:
         fail("the box's prompt is not readable: %r" % texts)
@@ -224,4 +227,5 @@ def main():
     print("AT-SPI: the window, its output, a message box and a field's menu read as expected")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # The built program on Wayland, under a headless weston of its own: it starts
 # with nothing on stderr, keeps its size, and its title bar offers only close.
-# Read from the compositor's own screenshots (pixman renderer, --debug).
+# Read from the compositor's own screenshots (pixman renderer, --debug); the
+# message box is opened and read through AT-SPI on a session bus of its own.
 #   wayland_test.sh TESSARIN SCREENSHOT
 set -euo pipefail
 program=$1
 screenshot=$2
+here=$(dirname "$0")
 
-for tool in weston weston-screenshooter convert; do
+command -v dbus-run-session >/dev/null || { echo "FAIL: missing dbus-run-session"; exit 1; }
+if [ -z "${TESSARIN_WAYLAND_SESSION:-}" ]; then
+    TESSARIN_WAYLAND_SESSION=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
+        grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+            -e 'SpiRegistry daemon is running'
+    exit "${PIPESTATUS[0]}"
+fi
+
+for tool in weston weston-screenshooter convert /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
 done
 fail() {
@@ -18,14 +28,18 @@ fail() {
 scratch=$(mktemp -d)
 compositor=""
 app=""
+bus=""
 cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$compositor" ] || kill "$compositor" 2>/dev/null || true
+    for pid in "$app" "$bus" "$compositor"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+bus=$!
 
 # A plain background and no panel, so the window is all that is not background.
 background=336699
@@ -41,7 +55,7 @@ compositor=$!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(cat "$scratch/weston.log")"
 
-QT_QPA_PLATFORM=wayland "$program" 2>"$scratch/stderr" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$program" 2>"$scratch/stderr" &
 app=$!
 
 # Screenshots until the window shows at its final size: 288 by 375 and a
@@ -75,6 +89,10 @@ colours() { # width height x y
 [ "$(colours 22 22 262 4)" -gt 1 ] || fail "the title bar shows no close button"
 [ "$(colours 60 16 114 7)" -gt 1 ] || fail "the title bar shows no title"
 
+/usr/bin/python3 "$here/wayland_box.py"
+rm -f "$scratch"/shots/*.png
+(cd "$scratch/shots" && timeout 10 weston-screenshooter >/dev/null 2>&1) || true
+cp "$scratch"/shots/*.png "${screenshot%.png}-box.png" 2>/dev/null || fail "no screenshot of the box"
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
 echo "1 passed, 0 failed"
