@@ -21,8 +21,10 @@ public:
         switch (t) {
         case QAccessible::Name:
             return label()->text().isEmpty() ? outputname() : label()->text();
-        case QAccessible::Description:
-            return outputname();
+        case QAccessible::Description: // what it is, then any details set on it
+            return label()->accessibleDescription().isEmpty()
+                       ? outputname()
+                       : outputname() + QStringLiteral("：") + label()->accessibleDescription();
         case QAccessible::Value:
             return label()->text();
         default:
