@@ -16,10 +16,6 @@ namespace {
 // rounds to infinity (the halfway point past the largest single, 2^128 - 2^103).
 constexpr double kSingleOverflow = 0x1.ffffffp127;
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 } // namespace
 
 double numval(const Text& text) {
@@ -62,7 +58,7 @@ Text numtext(double value) {
     // At most a sign, 15 digits, a point, four zeros or "E-308": built in place.
     std::array<char16_t, 32> out{};
     char16_t* o = out.data();
-    auto put = [&o](const char* first, const char* last) { o = std::copy(first, last, o); };
+    auto put = [&o](const char* from, const char* to) { o = std::copy(from, to, o); };
     const char* d = digits.data();
     if (value < 0)
         *o++ = u'-';
@@ -99,44 +95,18 @@ Text numtext(double value) {
     return Text(out.data(), o);
 }
 
-double roundto(double value, int places) {
-    if (!std::isfinite(value))
-        return value;
-    std::string buffer(330 + static_cast<std::size_t>(std::max(places, 0)), '\0');
-    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                             std::chars_format::fixed, places)
-                   .ptr;
-    double rounded = 0;
-    std::from_chars(buffer.data(), end, rounded);
-    return rounded;
-}
-
 double power(double a, double b) {
     bool whole = std::fabs(b) < 4096 && b == static_cast<int>(b);
     if (a == 2 && whole)
         return powerof2(static_cast<int>(b));
     if (a == 10 && whole && b > 308) // 10^308 is the last finite one
         throw Failure("power beyond range");
-    if (a == 10 && whole && b >= 0 && b <= 22) // exact in a double
-        return kPowersOfTen[static_cast<int>(b)];
+    if (a == 10 && whole && b >= 0 && b < std::size(kPowersOfTen)) // exact in a double
+        return kPowersOfTen[static_cast<std::size_t>(b)];
     double result = std::pow(a, b);
     if (!std::isfinite(result) && std::isfinite(a) && std::isfinite(b))
         throw Failure("power beyond range");
     return result;
-}
-
-double naturallog(double value) {
-    if (!(value > 0))
-        throw Failure("logarithm of a value not above zero");
-    return std::log(value);
-}
-
-std::int16_t floor16(double value) {
-    double floored = std::floor(value);
-    if (!(floored >= std::numeric_limits<std::int16_t>::min() &&
-          floored <= std::numeric_limits<std::int16_t>::max()))
-        throw Failure("beyond 16-bit integer range");
-    return static_cast<std::int16_t>(floored);
 }
 
 std::int32_t nearest32(double value) {
@@ -166,11 +136,6 @@ Text midtext(const Text& text, std::int64_t position, std::int64_t n) {
     auto start = static_cast<std::size_t>(std::clamp<std::int64_t>(position - 1, 0, text.size()));
     auto count = static_cast<std::size_t>(std::max<std::int64_t>(n, 0));
     return text.substr(start, count);
-}
-
-Text reversedtext(Text text) {
-    std::reverse(text.begin(), text.end());
-    return text;
 }
 
 Text repeated(char16_t c, std::int64_t n) {
