@@ -104,7 +104,7 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
         // without a numeric value counts as a 0 bit; the digits 2 to 9 are refused.
         int E = 0;
         for (int k = single::kExponentBits; k >= 1; --k) {
-            int bit = charval(fields.exponentbits[single::kExponentBits - k]);
+            int bit = charval(fields.exponentbits[std::size_t(single::kExponentBits - k)]);
             if (bit > 1 || bit < 0)
                 return {msgExponentDigit};
             E += bit << (k - 1);

@@ -30,13 +30,13 @@ float scaledvalue(const Text& mantissa, double x) {
     return tosingle(numval(mantissa) * p);
 }
 
-constexpr int kByteBits = single::kBits / single::kBytes;
+constexpr std::size_t kByteBits = single::kBits / single::kBytes;
 
 // The bytes of the single, least significant at index 0.
 std::array<std::uint8_t, single::kBytes> bytesof(float v) {
     auto bits = std::bit_cast<std::uint32_t>(v);
     std::array<std::uint8_t, single::kBytes> bytes{};
-    for (int i = 0; i < single::kBytes; ++i)
+    for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(bits >> (kByteBits * i));
     return bytes;
 }
@@ -78,8 +78,8 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         auto bytes = bytesof(v);
         EncodeOutcome outcome;
         char16_t* out = outcome.digits.data();
-        for (int i = single::kBytes - 1; i >= 0; --i, out += kByteBits) // no padding needed
-            writebinary(out, bytes[i]);
+        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, out += kByteBits)
+            writebinary(out, *byte); // eight digits each, so no padding is needed
         return outcome;
     } catch (...) {
         return {msgUnknown};

@@ -43,7 +43,7 @@ Text numtext(double value) {
         end = std::to_chars(first, first + buffer.size(), std::fabs(value),
                             std::chars_format::scientific, 14)
                   .ptr;
-    std::string_view s(first, end - first);
+    std::string_view s(first, static_cast<std::size_t>(end - first));
     auto mark = s.find('e');
     int exponent = 0;
     std::from_chars(s.data() + mark + (s[mark + 1] == '+' ? 2 : 1), end, exponent);
@@ -51,7 +51,10 @@ Text numtext(double value) {
     digits[0] = s[0];
     std::size_t count = 1;
     if (mark > 1) // shortest texts of one digit have no point
-        count = std::copy(s.begin() + 2, s.begin() + mark, digits.begin() + 1) - digits.begin();
+        count = static_cast<std::size_t>(std::copy(s.begin() + 2,
+                                                   s.begin() + static_cast<std::ptrdiff_t>(mark),
+                                                   digits.begin() + 1) -
+                                         digits.begin());
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
@@ -123,19 +126,27 @@ float tosingle(double value) {
     return static_cast<float>(value);
 }
 
+namespace {
+
+// n clamped to 0 .. the text's length.
+std::size_t within(const Text& text, std::int64_t n) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(text.size())));
+}
+
+} // namespace
+
 Text lefttext(const Text& text, std::int64_t n) {
-    return text.substr(0, static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, text.size())));
+    return text.substr(0, within(text, n));
 }
 
 Text righttext(const Text& text, std::int64_t n) {
-    auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, text.size()));
-    return text.substr(text.size() - count);
+    return text.substr(text.size() - within(text, n));
 }
 
 Text midtext(const Text& text, std::int64_t position, std::int64_t n) {
-    auto start = static_cast<std::size_t>(std::clamp<std::int64_t>(position - 1, 0, text.size()));
-    auto count = static_cast<std::size_t>(std::max<std::int64_t>(n, 0));
-    return text.substr(start, count);
+    return text.substr(within(text, position - 1),
+                       static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
 }
 
 Text repeated(char16_t c, std::int64_t n) {
