@@ -6,18 +6,96 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <system_error>
 
 namespace tessarin {
 namespace {
+
+constexpr int kLargestPowerOfTen = 308; // the last one a double holds
+
+// The plain texts almost everyone types: a mantissa of an optional sign and
+// digits with at most one point, and an exponent of an optional sign and a
+// few digits (or nothing). Their single is what from_chars rounds once from
+// the joined digits "digits.digitsE±x", so they skip the exact reader. An
+// infinity stands for a failure (a value beyond the largest single, or 10^x
+// beyond the double range), so that the commonest one costs no exception.
+// Gives nothing for any other texts: the general road takes those.
+std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
+    constexpr std::size_t kLongestMantissa = 40, kLongestExponent = 4;
+    if (mantissa.size() > kLongestMantissa || exponent.size() > kLongestExponent + 1)
+        return std::nullopt;
+
+    int x = 0;
+    std::size_t i = 0;
+    bool negativex = !exponent.empty() && exponent[0] == u'-';
+    if (!exponent.empty() && (exponent[0] == u'-' || exponent[0] == u'+'))
+        ++i;
+    if (i == exponent.size() && !exponent.empty())
+        return std::nullopt; // a lone sign
+    for (; i < exponent.size(); ++i) {
+        if (!isdecimaldigit(exponent[i]))
+            return std::nullopt;
+        x = x * 10 + (exponent[i] - u'0');
+    }
+    x = negativex ? -x : x;
+    constexpr float kFailed = std::numeric_limits<float>::infinity();
+    if (x > kLargestPowerOfTen)
+        return kFailed;
+
+    std::array<char, kLongestMantissa + kLongestExponent + 3> joined;
+    char* out = joined.data();
+    i = 0;
+    bool negative = !mantissa.empty() && mantissa[0] == u'-';
+    if (!mantissa.empty() && (mantissa[0] == u'-' || mantissa[0] == u'+'))
+        ++i;
+    bool point = false, digit = false;
+    for (; i < mantissa.size(); ++i) {
+        char16_t c = mantissa[i];
+        if (c == u'.' && !point)
+            point = true;
+        else if (isdecimaldigit(c))
+            digit = true;
+        else
+            return std::nullopt;
+        *out++ = static_cast<char>(c);
+    }
+    if (!digit)
+        return std::nullopt;
+    *out++ = 'e';
+    out = std::to_chars(out, joined.data() + joined.size(), x).ptr;
+
+    float value = 0;
+    if (std::from_chars(joined.data(), out, value).ec == std::errc::result_out_of_range) {
+        // Beyond the largest single (10^38 and more) or below half the smallest
+        // (10^-45 and less): the place of the first nonzero digit tells which.
+        const char* d = joined.data();
+        int place = x;
+        while (*d == '0')
+            ++d;
+        if (*d == '.')
+            for (++d; *d == '0'; ++d)
+                --place;
+        else
+            for (; *d >= '0' && *d <= '9'; ++d)
+                ++place;
+        if (place > 0)
+            return kFailed;
+        value = 0;
+    }
+    return negative ? -value : value;
+}
 
 // s = mantissa × 10^x as a single, failing where 10^x lies beyond the double
 // range. For a whole x it is rounded once, from the typed digits; going
 // through a double first would round twice.
 float scaledvalue(const Text& mantissa, double x) {
     if (x == std::trunc(x)) {
-        if (x > 308) // 10^308 is the last power of ten a double holds
+        if (x > kLargestPowerOfTen)
             throw Failure("power beyond range");
         DecimalNumber m = scandecimal(mantissa);
         if (maybebeyonddouble(m))
@@ -47,9 +125,9 @@ void writebinary(char16_t* out, short number) {
     for (int i = 7; i >= 0; --i) {
         auto weight = static_cast<short>(1 << i);
         bool one = number > weight;
-        if (one)
-            number = static_cast<short>(number - weight);
-        *out++ = one ? u'1' : u'0';
+        // arithmetic, not a branch: the bits of a pattern are unpredictable
+        number = static_cast<short>(number - one * weight);
+        *out++ = static_cast<char16_t>(u'0' + one);
     }
 }
 
@@ -63,8 +141,10 @@ Text getbinary(short number) {
 
 EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
     try {
-        double x = numval(fields.exponent);
-        float s = scaledvalue(fields.mantissa, x);
+        std::optional<float> plain = plainscaled(fields.mantissa, fields.exponent);
+        float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent));
+        if (std::isinf(s))
+            return {msgUnknown};
 
         // The sign is looked at only now, so an overflow outranks a bad sign.
         float v;

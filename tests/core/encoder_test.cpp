@@ -98,6 +98,10 @@ TEST(Encode, RangeEdges) {
         {u"+", u"1e309", u"-300", "msgUnknown"}, // mantissa beyond the double range
         {u"+", u"1", u"1e999", "msgUnknown"},    // exponent beyond the double range
         {u"+", u"1", u"-1e300", "00000000000000000000000000000000"},
+        {u"+", u"0.00001", u"-41", "00000000000000000000000000000000"}, // below half the smallest
+        {u"-", u"1", u"-50", "10000000000000000000000000000000"},
+        {u"+", u"0003.5", u"38", "msgUnknown"}, // leading zeros hide no overflow
+        {u"+", u"350000000000000000000000000000000000000", u"", "msgUnknown"},
         {u"+", u"1e300", u"-330", "00001101101000100100001001100000"}, // 1e-30, once
     };
     checkall(cases);
