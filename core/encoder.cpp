@@ -18,41 +18,60 @@ namespace {
 
 constexpr int kLargestPowerOfTen = 308; // the last one a double holds
 
-// The plain texts almost everyone types: a mantissa of an optional sign and
-// digits with at most one point, and an exponent of an optional sign and a
-// few digits (or nothing). Their single is what from_chars rounds once from
-// the joined digits "digits.digitsE±x", so they skip the exact reader. An
-// infinity stands for a failure (a value beyond the largest single, or 10^x
-// beyond the double range), so that the commonest one costs no exception.
-// Gives nothing for any other texts: the general road takes those.
-std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
-    constexpr std::size_t kLongestMantissa = 40, kLongestExponent = 4;
-    if (mantissa.size() > kLongestMantissa || exponent.size() > kLongestExponent + 1)
+// An exponent text of an optional sign and one to five digits, or nothing.
+std::optional<int> plainexponent(const Text& exponent) {
+    if (exponent.empty())
+        return 0;
+    bool negative = exponent[0] == u'-';
+    std::size_t i = negative || exponent[0] == u'+';
+    if (i == exponent.size() || exponent.size() - i > 5)
         return std::nullopt;
-
     int x = 0;
-    std::size_t i = 0;
-    bool negativex = !exponent.empty() && exponent[0] == u'-';
-    if (!exponent.empty() && (exponent[0] == u'-' || exponent[0] == u'+'))
-        ++i;
-    if (i == exponent.size() && !exponent.empty())
-        return std::nullopt; // a lone sign
     for (; i < exponent.size(); ++i) {
         if (!isdecimaldigit(exponent[i]))
             return std::nullopt;
         x = x * 10 + (exponent[i] - u'0');
     }
-    x = negativex ? -x : x;
+    return negative ? -x : x;
+}
+
+// Whether from_chars' "out of range" for "digits.digitse±x" means beyond the
+// largest single (10^38 and more) rather than below half the smallest
+// (10^-45 and less): the place of the first nonzero digit tells.
+bool beyondlargest(const char* digits, int x) {
+    int place = x;
+    while (*digits == '0')
+        ++digits;
+    if (*digits == '.')
+        for (++digits; *digits == '0'; ++digits)
+            --place;
+    else
+        for (; *digits >= '0' && *digits <= '9'; ++digits)
+            ++place;
+    return place > 0;
+}
+
+// The plain texts almost everyone types: a mantissa of an optional sign and
+// digits with at most one point, and a plainexponent. Their single is what
+// from_chars rounds once from the joined text "digits.digitse±x", so they
+// skip the exact reader. An infinity stands for a failure (a value beyond
+// the largest single, or 10^x beyond the double range), so that the
+// commonest failure costs no exception. Gives nothing for any other texts:
+// the general road takes those.
+std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
+    constexpr std::size_t kLongestMantissa = 40;
     constexpr float kFailed = std::numeric_limits<float>::infinity();
-    if (x > kLargestPowerOfTen)
+    std::optional<int> x = plainexponent(exponent);
+    if (!x || mantissa.size() > kLongestMantissa)
+        return std::nullopt;
+    if (*x > kLargestPowerOfTen)
         return kFailed;
 
-    std::array<char, kLongestMantissa + kLongestExponent + 3> joined;
+    // 1. The mantissa's characters, narrowed, without its sign.
+    std::array<char, kLongestMantissa + 8> joined;
     char* out = joined.data();
-    i = 0;
     bool negative = !mantissa.empty() && mantissa[0] == u'-';
-    if (!mantissa.empty() && (mantissa[0] == u'-' || mantissa[0] == u'+'))
-        ++i;
+    std::size_t i = negative || (!mantissa.empty() && mantissa[0] == u'+');
     bool point = false, digit = false;
     for (; i < mantissa.size(); ++i) {
         char16_t c = mantissa[i];
@@ -66,24 +85,13 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
     }
     if (!digit)
         return std::nullopt;
-    *out++ = 'e';
-    out = std::to_chars(out, joined.data() + joined.size(), x).ptr;
 
+    // 2. The power of ten, and one rounding.
+    *out++ = 'e';
+    out = std::to_chars(out, joined.data() + joined.size(), *x).ptr;
     float value = 0;
     if (std::from_chars(joined.data(), out, value).ec == std::errc::result_out_of_range) {
-        // Beyond the largest single (10^38 and more) or below half the smallest
-        // (10^-45 and less): the place of the first nonzero digit tells which.
-        const char* d = joined.data();
-        int place = x;
-        while (*d == '0')
-            ++d;
-        if (*d == '.')
-            for (++d; *d == '0'; ++d)
-                --place;
-        else
-            for (; *d >= '0' && *d <= '9'; ++d)
-                ++place;
-        if (place > 0)
+        if (beyondlargest(joined.data(), *x))
             return kFailed;
         value = 0;
     }
