@@ -7,7 +7,7 @@
 
 void showmessagebox(QWidget* parent, const tessarin::Message& message) {
     usechinesetexts(); // its one button reads 确定
-    QMessageBox box(QMessageBox::Critical, qtext(message.title), qtext(message.prompt),
+    QMessageBox box(QMessageBox::Critical, qtext(message.title()), qtext(message.prompt()),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     addtitlebar(&box);
