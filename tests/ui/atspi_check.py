@@ -4,7 +4,7 @@ Finds the application named Tessarin, checks that every control has a role
 and a name, converts through the fields' EditableText and the buttons'
 actions, reads the output's text, reads a message box, reads a field's
 context menu, and presses buttons with the real keyboard.
-    atspi_check.py [TREE_FILE]
+    atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
 import subprocess
 import sys
@@ -193,6 +193,8 @@ def main():
         return None
 
     item = waitfor("a focused item of the field's menu", menuitem)
+    if len(sys.argv) > 2:
+        subprocess.run(["import", "-window", "root", sys.argv[2]], check=True)
     items = [n.name for n in children(item.parent) if n.getRoleName() == "menu item"]
     pyatspi.Registry.deregisterEventListener(focused.append, "object:state-changed:focused")
     words = [name.split("\t")[0] for name in items]

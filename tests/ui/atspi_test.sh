@@ -2,7 +2,7 @@
 # The built program under Xvfb as a screen reader sees it: a private session
 # bus, the accessibility bus and its registry, and atspi_check.py reading and
 # driving the window, once in each of three locales.
-#   atspi_test.sh TESSARIN TREE_FILE
+#   atspi_test.sh TESSARIN TREE_FILE (a screenshot of a field's menu goes beside it)
 set -euo pipefail
 program=$1
 tree=$2
@@ -44,9 +44,10 @@ for lang in zh_CN.UTF-8 C ja_JP.UTF-8; do
     LOCPATH=$scratch LANG=$lang LC_ALL=$lang QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr" &
     app=$!
-    out=$tree
-    [ "$lang" = zh_CN.UTF-8 ] || out=""
-    /usr/bin/python3 "$here/atspi_check.py" $out || {
+    # The first run also writes the tree and a screenshot of a field's menu.
+    out=()
+    [ "$lang" != zh_CN.UTF-8 ] || out=("$tree" "${tree%.txt}-menu.png")
+    /usr/bin/python3 "$here/atspi_check.py" "${out[@]}" || {
         echo "under LANG=$lang; the program wrote:"
         cat "$scratch/stderr"
         exit 1
