@@ -21,10 +21,9 @@ public:
         switch (t) {
         case QAccessible::Name:
             return label()->text().isEmpty() ? outputname() : label()->text();
-        case QAccessible::Description: // what it is, then any details set on it
-            return label()->accessibleDescription().isEmpty()
-                       ? outputname()
-                       : outputname() + QStringLiteral("：") + label()->accessibleDescription();
+        case QAccessible::Description: // details set on the label win
+            return label()->accessibleDescription().isEmpty() ? outputname()
+                                                              : label()->accessibleDescription();
         case QAccessible::Value:
             return label()->text();
         default:

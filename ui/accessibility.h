@@ -11,5 +11,6 @@ void describewindow(QWidget* window);
 void describebanner(QLabel* banner);
 
 // The output as static text whose name is its current text ("输出" while it is
-// empty), described as the output, with a Text interface over what it shows.
+// empty), described as the output unless the label carries a description of
+// its own, with a Text interface over what it shows.
 void exposeoutput(QLabel* output);

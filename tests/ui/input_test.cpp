@@ -174,6 +174,8 @@ TEST_F(Input, AssistiveToolsReadTheOutputsCurrentText) {
     EXPECT_EQ(label->text(QAccessible::Description), "输出");
     EXPECT_EQ(label->textInterface()->text(0, -1), bits);
     EXPECT_EQ(label->textInterface()->characterCount(), 32);
+    get("Label2")->setAccessibleDescription("+3.1415901184"); // details of the result, if any
+    EXPECT_EQ(label->text(QAccessible::Description), "+3.1415901184");
 
     // Each digit's box lies in the label, left to right on one line.
     form.show();
