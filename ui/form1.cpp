@@ -113,6 +113,7 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
 
 void Form1::createcontrols() {
     Picture1 = make<QLabel>(this, "Picture1");
+    describebanner(Picture1);
     Picture1->setPixmap(banner(devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setAutoFillBackground(true);
@@ -120,7 +121,6 @@ void Form1::createcontrols() {
     colours.setColor(QPalette::Window, colours.color(QPalette::Base));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
     Picture1->setPalette(colours);
-    describebanner(Picture1);
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
     Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
