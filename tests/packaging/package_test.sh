@@ -17,6 +17,9 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 "fonts-noto-cjk | fonts-arphic-uming"; do
     [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
+# A Wayland session needs the toolkit's Wayland plugin.
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
+    { echo "FAIL: the package does not recommend qt6-wayland"; exit 1; }
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
