@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
