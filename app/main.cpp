@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "waylandframe.h"
 
 #include <QApplication>
 
@@ -8,6 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.tessarin.tessarin"));
 
     Form1 form;
-    form.show();
+    showwindow(&form);
     return app.exec();
 }

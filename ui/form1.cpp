@@ -1,11 +1,15 @@
 #include "form1.h"
 
+#include "accessibility.h"
+#include "keyboard.h"
+#include "translations.h"
+#include "wholecharacters.h"
 #include "x11hints.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +77,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblenam
     edit->setMaxLength(maxlength);
     edit->setAccessibleName(accessiblename);
     edit->setTextMargins(0, 0, 0, 0);
+    keepcharacterswhole(edit);
     return edit;
 }
 
@@ -83,8 +88,10 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       showmessage(std::move(showmessage)) {
+    usechinesetexts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
+    describewindow(this);
     setWindowIcon(windowicon());
     setFixedSize(4320 / kTwipsPerPixel, 5625 / kTwipsPerPixel);
     setFont(captionfont(font()));
@@ -106,6 +113,7 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
 
 void Form1::createcontrols() {
     Picture1 = make<QLabel>(this, "Picture1");
+    describebanner(Picture1);
     Picture1->setPixmap(banner(devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setAutoFillBackground(true);
@@ -131,7 +139,7 @@ void Form1::createcontrols() {
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
-    Label2->setAccessibleName(QStringLiteral("输出"));
+    exposeoutput(Label2);
     Label2->setContentsMargins(2, 4, 2, 0); // clear of the frame's top edge
     // Selectable and copyable with the mouse, but never a tab stop.
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,6 +151,7 @@ void Form1::createcontrols() {
     for (QPushButton* button : {Command1, Command2, Command3}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        pressonreturn(button);
     }
     for (QWidget* passive : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame1),
                              static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
@@ -205,11 +214,11 @@ void Form1::Command2_Click() {
             showmessage(this, *outcome.message);
             return;
         }
-        const auto& texts = outcome.texts; // bit text, sign bit, exponent bits, fraction bits
-        Label2->setText(QString::fromStdU16String(texts.at(0)));
-        Text4->setText(QString::fromStdU16String(texts.at(1)));
-        Text5->setText(QString::fromStdU16String(texts.at(2)));
-        Text6->setText(QString::fromStdU16String(texts.at(3)));
+        tessarin::BinaryFields bitfields = outcome.fields();
+        Label2->setText(qtext(outcome.bits()));
+        Text4->setText(qtext(bitfields.signbit));
+        Text5->setText(qtext(bitfields.exponentbits));
+        Text6->setText(qtext(bitfields.fractionbits));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
@@ -223,9 +232,9 @@ void Form1::Command1_Click() {
         auto outcome = tessarin::decodesingle(fields);
         if (outcome.message)
             showmessage(this, *outcome.message); // alone, or before its output
-        if (outcome.texts.empty())
+        if (outcome.output().empty())
             return;
-        Label2->setText(QString::fromStdU16String(outcome.texts.at(0)));
+        Label2->setText(qtext(outcome.output()));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

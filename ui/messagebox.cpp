@@ -1,10 +1,15 @@
 #include "messagebox.h"
 
+#include "translations.h"
+#include "waylandframe.h"
+
 #include <QMessageBox>
 
 void showmessagebox(QWidget* parent, const tessarin::Message& message) {
-    QMessageBox box(QMessageBox::Critical, qtext(message.title), qtext(message.prompt),
+    usechinesetexts(); // its one button reads 确定
+    QMessageBox box(QMessageBox::Critical, qtext(message.title()), qtext(message.prompt()),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    addtitlebar(&box);
     box.exec();
 }

@@ -12,7 +12,7 @@ class QWidget;
 
 using MessageShower = std::function<void(QWidget* parent, const tessarin::Message& message)>;
 
-// A modal box over `parent`: stop-sign icon, the prompt, the title, one OK button.
+// A modal box over `parent`: stop-sign icon, the prompt, the title, one 确定 button.
 void showmessagebox(QWidget* parent, const tessarin::Message& message);
 
 inline QString qtext(std::u16string_view text) {

@@ -15,7 +15,7 @@ id=io.github.tessarin.tessarin
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 "fonts-noto-cjk | fonts-arphic-uming" qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 "fonts-noto-cjk | fonts-arphic-uming"; do
     [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || { echo "FAIL: Recommends lacks qt6-wayland"; exit 1; }

@@ -30,7 +30,7 @@ struct Control {
 };
 
 const Control controls[] = {
-    {"Picture1", "QLabel", "Form1", {0, 0, 289, 81}, "", 0, false, ""},
+    {"Picture1", "QLabel", "Form1", {0, 0, 289, 81}, "", 0, false, "Tessarin"},
     {"Frame1", "QGroupBox", "Form1", {8, 88, 273, 49}, "十进制格式浮点数：", 0, false, ""},
     {"Text1", "QLineEdit", "Frame1", {8, 16, 18, 25}, "", 1, true, "符号"},
     {"Text2", "QLineEdit", "Frame1", {40, 16, 137, 25}, "", -1, true, "尾数"},
@@ -41,7 +41,7 @@ const Control controls[] = {
     {"Text5", "QLineEdit", "Frame2", {56, 16, 89, 25}, "", 8, true, "阶码位"},
     {"Text6", "QLineEdit", "Frame2", {16, 56, 241, 29}, "", 23, true, "尾数位"},
     {"Frame3", "QGroupBox", "Form1", {8, 248, 273, 73}, "输出：", 0, false, ""},
-    {"Label2", "QLabel", "Frame3", {8, 16, 257, 49}, "", 0, false, "输出"},
+    {"Label2", "QLabel", "Frame3", {8, 16, 257, 49}, "", 0, false, ""},
     {"Command1", "QPushButton", "Form1", {8, 336, 81, 33}, "十进制", 0, false, ""},
     {"Command2", "QPushButton", "Form1", {104, 336, 81, 33}, "二进制", 0, false, ""},
     {"Command3", "QPushButton", "Form1", {200, 336, 81, 33}, "清空", 0, false, ""},
@@ -245,20 +245,38 @@ TEST_F(Window, ClearEmptiesTheInputsAndKeepsTheOutput) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST(MessageBox, IsModalWithStopIconTitlePromptAndOk) {
+// Every box as the user sees it, against the texts written out here.
+TEST(MessageBox, EachIsModalWithStopIconTitlePromptAndOneButton) {
+    const struct {
+        Message message;
+        const char* title;
+        const char* prompt;
+    } boxes[] = {
+        {tessarin::msgZeroDivisor, "错误", "出现了除数为零的情况。"},
+        {tessarin::msgSignBit, "错误", "IEEE754格式浮点数符号位输入错误！"},
+        {tessarin::msgExponentLength, "错误",
+         "IEEE754格式浮点数阶码位输入错误，可能是不足位，请补齐"},
+        {tessarin::msgExponentDigit, "错误", "阶码位出现了非二进制字符！"},
+        {tessarin::msgUnknown, "警告", "发生未知错误，可能溢出了！"},
+        {tessarin::msgSignInput, "警告！", "IEEE754格式浮点数符号位请输入+/-！"},
+    };
     QWidget parent;
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->parentWidget(), &parent);
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->windowTitle(), "警告！");
-        EXPECT_EQ(box->text(), "IEEE754格式浮点数符号位请输入+/-！");
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        inspected = true;
-        box->button(QMessageBox::Ok)->click();
-    });
-    showmessagebox(&parent, tessarin::msgSignInput);
-    EXPECT_TRUE(inspected);
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.prompt);
+        bool inspected = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), &parent);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->windowTitle(), QString::fromUtf8(b.title));
+            EXPECT_EQ(box->text(), QString::fromUtf8(b.prompt));
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "确定");
+            inspected = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        showmessagebox(&parent, b.message);
+        EXPECT_TRUE(inspected);
+    }
 }

@@ -1,0 +1,233 @@
+"""The running window as a screen reader sees it, through AT-SPI.
+
+Finds the application named Tessarin, checks that every control has a role
+and a name, converts through the fields' EditableText and the buttons'
+actions, reads the output's text, reads a message box, reads a field's
+context menu, and presses buttons with the real keyboard.
+    atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+BITS = "01000000010010010000111111010000"
+MENU = ["撤销", "重做", "剪切", "复制", "粘贴", "删除", "全选"]
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def waitfor(what, probe, seconds=20, context=lambda: ""):
+    """Polls probe() until it gives something true; fails after the deadline."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # an object may go away while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    fail("timed out waiting for " + what + context())
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        if child is not None:
+            yield from walk(child)
+
+
+def textof(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def application():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.name == "Tessarin" and app.childCount > 0:
+            return app
+    return None
+
+
+def toplevel(app, roles, name=None):
+    for window in children(app):
+        if window is not None and window.getRoleName() in roles:
+            if name is None or window.name == name:
+                return window
+    return None
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    fail("no %s named %r" % (role, name))
+
+
+def press(button):
+    button.queryAction().doAction(0)
+
+
+def settext(field, text):
+    field.queryEditableText().setTextContents(text)
+    waitfor("%s to hold %r" % (field.name, text), lambda: textof(field) == text)
+
+
+def describe(root, depth=0):
+    text = textof(root)
+    line = "%s%s %r" % ("  " * depth, root.getRoleName(), root.name)
+    if root.description:
+        line += " description=%r" % root.description
+    if text is not None:
+        line += " text=%r" % text
+    lines = [line]
+    for child in children(root):
+        lines += describe(child, depth + 1)
+    return lines
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def keyto(node, *keys):
+    """Focuses node and sends keys from the real keyboard; the X focus follows
+    the pointer, so the pointer rests on the node first (the server handles
+    the move before the keys; --sync would wait forever on a pointer that is
+    already there)."""
+    x, y = centre(node)
+    xdotool("mousemove", str(x), str(y))
+    node.queryComponent().grabFocus()
+    waitfor(node.name + " to take focus",
+            lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
+    xdotool("key", *keys)
+
+
+def main():
+    app = waitfor("the application Tessarin", application)
+    window = waitfor("the window", lambda: toplevel(app, ["frame"], "Tessarin"))
+
+    nodes = list(walk(window))
+    for node in nodes:
+        if node.getRoleName() in ("unknown", "filler", "invalid") or not node.name:
+            fail("%s %r has no proper role or no name" % (node.getRoleName(), node.name))
+    if len(nodes) != 16:
+        fail("%d objects under the window, not the window and its 15 controls" % len(nodes))
+    find(window, "image", "Tessarin")
+
+    sign, mantissa, exponent = (find(window, "text", n) for n in ("符号", "尾数", "指数"))
+    signbit, exponentbits, fractionbits = (find(window, "text", n)
+                                           for n in ("符号位", "阶码位", "尾数位"))
+    decimal, binary, clear = (find(window, "push button", n) for n in ("十进制", "二进制", "清空"))
+    output = find(window, "label", "输出")
+
+    settext(sign, "+")
+    settext(mantissa, "3.14159")
+    settext(exponent, "0")
+    press(binary)
+    waitfor("the output's text to read the bits", lambda: textof(output) == BITS)
+    if output.name != BITS or output.description != "输出":
+        fail("the output is named %r, described %r" % (output.name, output.description))
+    got = [textof(f) for f in (signbit, exponentbits, fractionbits)]
+    if got != ["0", "10000000", "10010010000111111010000"]:
+        fail("the bit fields read %r" % got)
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "w", encoding="utf-8") as tree:
+            tree.write("\n".join(describe(app)) + "\n")
+
+    press(decimal)
+    waitfor("the output to read +3.14159", lambda: textof(output) == "+3.14159")
+
+    # A message box: its title, prompt and one button, read and pressed.
+    settext(sign, "")
+    press(binary)
+    box = waitfor("a message box titled 警告！",
+                  lambda: toplevel(app, ["alert", "dialog"], "警告！"))
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "a", encoding="utf-8") as tree:
+            tree.write("\n".join(describe(box, 1)) + "\n")
+    texts = [textof(n) or n.name for n in walk(box) if n.getRoleName() == "label"]
+    if "IEEE754格式浮点数符号位请输入+/-！" not in texts:
+        fail("the box's prompt is not readable: %r" % texts)
+    buttons = [n for n in walk(box) if n.getRoleName() == "push button"]
+    if [b.name for b in buttons] != ["确定"]:
+        fail("the box offers %r, not one 确定" % [b.name for b in buttons])
+    press(buttons[0])
+    waitfor("the box to close", lambda: toplevel(app, ["alert", "dialog"], "警告！") is None)
+    if textof(output) != "+3.14159":
+        fail("the failed conversion changed the output")
+
+    # A field's own menu, opened with the mouse. Popup menus are not among the
+    # application's children: a screen reader meets them through focus events.
+    focused = []
+    pyatspi.Registry.registerEventListener(focused.append, "object:state-changed:focused")
+    x, y = centre(mantissa)
+    xdotool("mousemove", "--sync", str(x), str(y), "click", "3")
+
+    def menuitem():
+        xdotool("key", "Down")
+        pending = time.monotonic() + 0.3
+        while time.monotonic() < pending:
+            GLib.MainContext.default().iteration(False)
+            for event in focused:
+                if event.detail1 and event.source.getRoleName() == "menu item":
+                    return event.source
+            time.sleep(0.01)
+        return None
+
+    item = waitfor("a focused item of the field's menu", menuitem)
+    if len(sys.argv) > 2:
+        subprocess.run(["import", "-window", "root", sys.argv[2]], check=True)
+    items = [n.name for n in children(item.parent) if n.getRoleName() == "menu item"]
+    pyatspi.Registry.deregisterEventListener(focused.append, "object:state-changed:focused")
+    words = [name.split("\t")[0] for name in items]
+    shortcuts = [name for name in items if "\tCtrl+" in name]
+    if words != MENU or len(shortcuts) != len(MENU) - 1:  # 删除 has no shortcut
+        fail("the field's menu reads %r" % items)
+    xdotool("key", "Escape")
+
+    def closed():
+        try:
+            return not item.parent.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:  # the menu is deleted once it closes
+            return True
+
+    waitfor("the menu to close", closed)
+
+    # The real keyboard: Return in a field converts nothing; Return and the
+    # keypad's Enter press a focused button.
+    settext(sign, "+")
+    settext(mantissa, "1")
+    keyto(mantissa, "Return", "KP_Enter")
+    keyto(binary, "KP_Enter")
+    waitfor("Enter on 二进制 to convert", lambda: textof(output) == "00111111100000000000000000000000")
+    keyto(decimal, "Return")
+    waitfor("Return on 十进制 to convert", lambda: textof(output) == "+1")
+    settext(mantissa, "2")
+    keyto(mantissa, "Return")
+    keyto(clear, "Return")
+    waitfor("Return on 清空 to clear", lambda: textof(sign) == "")
+    if textof(output) != "+1":
+        fail("Return in a field converted: the output reads %r" % textof(output))
+    print("AT-SPI: the window, its output, a message box and a field's menu read as expected")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,216 @@
+// The window's keyboard, its whole-character length limits, the toolkit's own
+// texts in Chinese and what assistive tools read, offscreen.
+#include "form1.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+
+class Input : public ::testing::Test {
+protected:
+    std::vector<tessarin::Message> shown;
+    Form1 form{[this](QWidget*, const tessarin::Message& m) { shown.push_back(m); }};
+
+    template <typename T = QWidget> T* get(const char* name) {
+        return form.findChild<T*>(QLatin1String(name));
+    }
+    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
+    QString output() { return get<QLabel>("Label2")->text(); }
+    void fill(const QStringList& values) {
+        for (int i = 0; i < 6; ++i)
+            get<QLineEdit>(fields[i])->setText(values.value(i));
+    }
+};
+
+// One key press as the keyboard sends it: the whole text of the key at once.
+void press(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text = {},
+           bool autorepeat = false) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text, autorepeat);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text, autorepeat);
+    QApplication::sendEvent(w, &up);
+}
+
+} // namespace
+
+TEST_F(Input, ReturnAndEnterPressAFocusedButton) {
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                {Qt::Key_Enter, Qt::KeypadModifier},
+                {Qt::Key_Enter, Qt::NoModifier},
+                {Qt::Key_Space, Qt::NoModifier}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.key);
+        fill({"+", "3.14159", "0"});
+        press(get("Command2"), k.key, k.modifiers, k.key == Qt::Key_Space ? " " : "\r");
+        EXPECT_EQ(output(), "01000000010010010000111111010000");
+        press(get("Command1"), k.key, k.modifiers, k.key == Qt::Key_Space ? " " : "\r");
+        EXPECT_EQ(output(), "+3.14159");
+        press(get("Command3"), k.key, k.modifiers, k.key == Qt::Key_Space ? " " : "\r");
+        EXPECT_EQ(text("Text2"), "");
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Input, AHeldReturnPressesOnceAndModifiedReturnNever) {
+    press(get("Command2"), Qt::Key_Return, Qt::NoModifier, "\r"); // empty fields: one message
+    press(get("Command2"), Qt::Key_Return, Qt::NoModifier, "\r", true);
+    press(get("Command2"), Qt::Key_Return, Qt::ControlModifier, "\r");
+    press(get("Command2"), Qt::Key_Return, Qt::AltModifier, "\r");
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(Input, ReturnInAFieldNeverConverts) {
+    const QStringList values = {"+", "1", "0", "0", "01111111", "0"};
+    for (const char* name : fields) {
+        SCOPED_TRACE(name);
+        fill(values);
+        for (int key : {Qt::Key_Return, Qt::Key_Enter})
+            press(get(name), key, Qt::NoModifier, "\r");
+        QStringList now;
+        for (const char* each : fields)
+            now << text(each);
+        EXPECT_EQ(now, values);
+        EXPECT_EQ(output(), "");
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+// An emoji is two UTF-16 units; the limits count units.
+TEST_F(Input, ACharacterThatDoesNotFitWholeIsRefusedWhole) {
+    const QString emoji = QString::fromUtf8("😀");
+    struct Case {
+        const char* field;
+        QString before;
+        QString inserted;
+        QString after;
+    } cases[] = {
+        {"Text1", "", emoji, ""},
+        {"Text4", "", emoji, ""},
+        {"Text5", "1000000", emoji, "1000000"},
+        {"Text5", "100000", emoji, "100000" + emoji}, // exactly 8 units
+        {"Text5", "1000000", "1" + emoji, "10000001"},
+        {"Text5", "100000", "1" + emoji, "100000"}, // the cut would split the pair
+        {"Text6", QString(22, '0'), emoji, QString(22, '0')},
+        {"Text2", "3.14", emoji + emoji, "3.14" + emoji + emoji},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* field = get<QLineEdit>(c.field);
+        for (int route = 0; route < 2; ++route) {
+            SCOPED_TRACE(route ? "typed" : "pasted");
+            field->setText(c.before);
+            field->setFocus();
+            if (route) {
+                press(field, 0, Qt::NoModifier, c.inserted);
+            } else {
+                QGuiApplication::clipboard()->setText(c.inserted);
+                field->paste();
+            }
+            EXPECT_EQ(field->text(), c.after);
+            EXPECT_LE(field->text().size(), field->maxLength());
+        }
+    }
+}
+
+TEST_F(Input, ARefusedCharacterKeepsEarlierEditsUndoable) {
+    auto* field = get<QLineEdit>("Text5");
+    field->setText("100000");
+    field->insert("0");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("😀"));
+    field->paste();
+    EXPECT_EQ(field->text(), "1000000");
+    field->undo();
+    EXPECT_EQ(field->text(), "100000");
+}
+
+TEST_F(Input, EveryFieldMenuIsChineseWithItsShortcuts) {
+    auto shortcut = [](QKeySequence::StandardKey key) {
+        return QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    const QStringList expected = {
+        "撤销\t" + shortcut(QKeySequence::Undo),     "重做\t" + shortcut(QKeySequence::Redo),
+        "剪切\t" + shortcut(QKeySequence::Cut),      "复制\t" + shortcut(QKeySequence::Copy),
+        "粘贴\t" + shortcut(QKeySequence::Paste),    "删除",
+        "全选\t" + shortcut(QKeySequence::SelectAll)};
+    for (const char* name : fields) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QMenu> menu(get<QLineEdit>(name)->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST_F(Input, AssistiveToolsReadTheOutputsCurrentText) {
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(get("Label2"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name), "输出"); // nothing computed yet
+    ASSERT_NE(label->textInterface(), nullptr);
+    EXPECT_EQ(label->textInterface()->characterCount(), 0);
+
+    fill({"+", "3.14159", "0"});
+    get<QPushButton>("Command2")->click();
+    const QString bits = "01000000010010010000111111010000";
+    EXPECT_EQ(label->text(QAccessible::Name), bits);
+    EXPECT_EQ(label->text(QAccessible::Description), "输出");
+    EXPECT_EQ(label->textInterface()->text(0, -1), bits);
+    EXPECT_EQ(label->textInterface()->characterCount(), 32);
+    get("Label2")->setAccessibleDescription("+3.1415901184"); // details of the result, if any
+    EXPECT_EQ(label->text(QAccessible::Description), "+3.1415901184");
+
+    // Each digit's box lies in the label, left to right on one line.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QRect area(get("Label2")->mapToGlobal(QPoint(0, 0)), get("Label2")->size());
+    QRect previous;
+    for (int i = 0; i < 32; ++i) {
+        QRect box = label->textInterface()->characterRect(i);
+        ASSERT_TRUE(area.contains(box)) << i;
+        if (i > 0) {
+            EXPECT_EQ(box.top(), previous.top());
+            EXPECT_GE(box.left(), previous.right());
+        }
+        EXPECT_EQ(label->textInterface()->offsetAtPoint(box.center()), i);
+        previous = box;
+    }
+}
+
+TEST_F(Input, EveryControlHasARoleAndAName) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QList<QWidget*> all = form.findChildren<QWidget*>();
+    all.prepend(&form);
+    int named = 0;
+    for (QWidget* w : all) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_NE(iface->role(), QAccessible::NoRole);
+        EXPECT_NE(iface->role(), QAccessible::Client);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+        ++named;
+    }
+    EXPECT_EQ(named, 16); // the window and its fifteen controls
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(get("Picture1"))->role(), QAccessible::Graphic);
+}
