@@ -1,11 +1,12 @@
 #include "form1.h"
 
+#include "win32hints.h"
 #include "x11hints.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     }
     if (!parent)
         skiptaskbar(this);
+    ownbyhiddenwindow(this);
     Command3->setFocus();
 }
 
