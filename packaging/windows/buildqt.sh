@@ -3,16 +3,22 @@
 # plugins) for x86_64-w64-mingw32 from Debian's own qt6-base source, once.
 # The result is cached under a folder named by Qt's version, the compiler's
 # version and a hash of the options, so a changed input builds a new one.
-#   buildqt.sh CACHE_DIR     prints the Qt prefix on stdout; progress on stderr
+#   buildqt.sh CACHE_DIR            prints the Qt prefix on stdout; progress on stderr
+#   buildqt.sh --cached CACHE_DIR   only says, by its status, whether it is built
 # Needs: qt6-base-dev(-tools) for the host tools, g++-mingw-w64-x86-64-posix,
 # dpkg-dev, ninja-build, and deb-src lines for apt-get source.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+cachedonly=false
+if [ "${1:-}" = --cached ]; then
+    cachedonly=true
+    shift
+fi
 cache=$1
 jobs=${JOBS:-$(nproc)}
 
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)  # e.g. 6.4.2+dfsg-10
-gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) || exit 1 # 6.4.2+dfsg-10
+gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix 2>/dev/null) || exit 1
 options=(-xplatform win32-g++ -qt-host-path /usr -release -shared
     -nomake examples -nomake tests
     -no-dbus -no-opengl -no-feature-sql -no-feature-network -no-feature-vulkan
@@ -23,9 +29,10 @@ upstream=${qt_version%%+*}
 prefix="$cache/qt6-$upstream-mingw64-$key"
 
 if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
+    $cachedonly || echo "$prefix"
     exit 0
 fi
+$cachedonly && exit 1
 
 say() { echo "buildqt: $*" >&2; }
 cpu_seconds=3200 # measured: one full build of these options
