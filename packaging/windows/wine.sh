@@ -26,13 +26,16 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
-if [ ! -f "$WINEPREFIX/.tessarin-ready" ]; then
+# Made again when Wine, its fonts (copied in when the prefix is made) or the
+# registry settings change.
+wine_stamp="$(dpkg-query -W -f='${Version} ' wine64 fonts-wine) $(sha256sum <"$wine_here/fontlink.reg")"
+if [ "$(cat "$WINEPREFIX/.tessarin-ready" 2>/dev/null)" != "$wine_stamp" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
     rm -rf "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 </dev/null
     wine regedit /S "$(winepath -w "$wine_here/fontlink.reg")" >/dev/null 2>&1 </dev/null
     wineserver -w
-    touch "$WINEPREFIX/.tessarin-ready"
+    echo "$wine_stamp" >"$WINEPREFIX/.tessarin-ready"
 fi
 
 # A persistent server, and the system processes started before any test: they
