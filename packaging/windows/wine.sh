@@ -26,9 +26,8 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
-# Made again when Wine, its fonts (copied in when the prefix is made) or the
-# registry settings change.
-wine_stamp="$(dpkg-query -W -f='${Version} ' wine64 fonts-wine) $(sha256sum <"$wine_here/fontlink.reg")"
+# Made again when Wine or the font links change.
+wine_stamp="$(dpkg-query -W -f='${Version}' wine64) $(sha256sum <"$wine_here/fontlink.reg")"
 if [ "$(cat "$WINEPREFIX/.tessarin-ready" 2>/dev/null)" != "$wine_stamp" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
     rm -rf "$WINEPREFIX"
