@@ -10,7 +10,7 @@ root=$(cd "$here/../.." && pwd)
 cache=${TESSARIN_CACHE:-$HOME/.cache/tessarin}
 build="$root/build/windows"
 export JOBS=${JOBS:-$(nproc)}
-mkdir -p "$cache"
+mkdir -p "$cache" "$build"
 start=$SECONDS
 step() { echo "== $* ($((SECONDS - start)) s)"; }
 
@@ -23,8 +23,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARIN_WERR
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >"$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log"; exit 1; }
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$JOBS"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
