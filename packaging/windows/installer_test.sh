@@ -55,7 +55,7 @@ waitfor 'xdotool search --onlyvisible --name "^Tessarin\$" >/dev/null 2>&1' ||
 running || fail "the window is not the installed program's"
 window=$(xdotool search --onlyvisible --name '^Tessarin$' | head -n 1)
 # Wine gives an owned window no taskbar entry on the X side either.
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+[[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
     fail "the window would get a taskbar button"
 # As the close button does: WM_CLOSE to the program's windows.
 wine taskkill /im tessarin.exe >/dev/null 2>&1 || true

@@ -6,6 +6,9 @@ wine_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 for tool in Xvfb wine wineserver; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
 done
+# The font that fontlink.reg names; Wine finds the host's fonts through fontconfig.
+[ -f /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc ] ||
+    { echo "FAIL: no Noto Sans CJK (fonts-noto-cjk)"; exit 1; }
 
 wine_displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${wine_screen:-1280x1024}x24" -nolisten tcp \
@@ -33,6 +36,9 @@ if [ "$(cat "$WINEPREFIX/.tessarin-ready" 2>/dev/null)" != "$wine_stamp" ]; then
     rm -rf "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 </dev/null
     wine regedit /S "$(winepath -w "$wine_here/fontlink.reg")" >/dev/null 2>&1 </dev/null
+    links=$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+        /v Tahoma 2>/dev/null || true)
+    [[ $links == *NotoSansCJK* ]] || { echo "FAIL: the font link was not stored"; exit 1; }
     wineserver -w
     echo "$wine_stamp" >"$WINEPREFIX/.tessarin-ready"
 fi
