@@ -12,7 +12,12 @@ build="$root/build/windows"
 export JOBS=${JOBS:-$(nproc)}
 mkdir -p "$cache" "$build"
 start=$SECONDS
-step() { echo "== $* ($((SECONDS - start)) s)"; }
+current=""
+step() {
+    current=$*
+    echo "== $* ($((SECONDS - start)) s)"
+}
+trap 'echo "== FAILED: $current" >&2' ERR
 
 step "Qt and GoogleTest for Windows"
 qt=$("$here/buildqt.sh" "$cache")

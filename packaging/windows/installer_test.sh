@@ -31,6 +31,9 @@ value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1"
 # What an earlier, interrupted run may have left in this prefix.
 rm -rf "$instdir" "$shortcut"
 wine reg delete "$key" /f >/dev/null 2>&1 || true
+# The user's program folder is Windows' own (shared by per-user installs), though
+# a fresh Wine prefix lacks it.
+mkdir -p "$(dirname "$instdir")"
 # Every file of the user's and the programs' folders, but the temporary ones.
 snapshot() {
     (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune -o -print |
@@ -66,6 +69,6 @@ wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller ended 
 # It finishes from a temporary copy of itself, after this call returns.
 waitfor '[ ! -e "$instdir" ]' || fail "still installed: $(cd "$instdir" && find . | head)"
 wine reg query "$key" >/dev/null 2>&1 && fail "Add/Remove Programs still lists Tessarin"
-left=$(diff <(echo "$before") <(snapshot) | sed -n 's/^> //p')
+left=$(diff <(echo "$before") <(snapshot) | sed -n "s/^> //p" || true)
 [ -z "$left" ] || fail "left behind: $left"
 echo "uninstalled; nothing left behind"
