@@ -4,6 +4,7 @@
 #include "keyboard.h"
 #include "translations.h"
 #include "wholecharacters.h"
+#include "win32hints.h"
 #include "x11hints.h"
 
 #include <QAction>
@@ -106,8 +107,10 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
         QPoint centred = available.center() - rect().center();
         move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
     }
-    if (!parent)
+    if (!parent) {
         skiptaskbar(this);
+        ownbyhiddenwindow(this);
+    }
     Command3->setFocus();
 }
 
