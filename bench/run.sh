@@ -7,8 +7,10 @@ build=$1
 here=$(dirname "$0")
 
 json=$(mktemp)
-"$build/bench/core_bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json >"$json" 2>/dev/null
+# Repetitions interleaved at random, so that a change in the machine's load
+# falls on ours and the baselines alike.
+"$build/bench/core_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$json" 2>/dev/null
 python3 - "$json" <<'PY'
 import json, sys
 rows = {}

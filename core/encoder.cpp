@@ -150,9 +150,9 @@ Text getbinary(short number) {
 EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
     try {
         std::optional<float> plain = plainscaled(fields.mantissa, fields.exponent);
-        float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent));
-        if (std::isinf(s))
+        if (plain && std::isinf(*plain))
             return {msgUnknown};
+        float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent));
 
         // The sign is looked at only now, so an overflow outranks a bad sign.
         float v;
