@@ -1,11 +1,13 @@
 #include "form1.h"
 
+#include "fonts.h"
+#include "framestyle.h"
 #include "x11hints.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,32 +25,9 @@ constexpr QRect twips(int left, int top, int width, int height) {
             height / kTwipsPerPixel};
 }
 
-// Song-style Simplified Chinese wherever the fields are shown: the named
-// families first, then the free Song faces Linux ships, never a Japanese form.
-QFont fieldfont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(14.25);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-// The toolkit's default face for Latin text, and a Simplified Chinese sans
-// face for the captions' Han glyphs, so that no locale picks another form.
-QFont captionfont(const QFont& base) {
-    QFont font = base;
-    font.setFamilies({base.family(), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Microsoft YaHei")});
-    return font;
-}
-
 QIcon windowicon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 256})
+    for (int size : {16, 32})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -87,7 +66,8 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     setWindowTitle(QStringLiteral("Tessarin"));
     setWindowIcon(windowicon());
     setFixedSize(4320 / kTwipsPerPixel, 5625 / kTwipsPerPixel);
-    setFont(captionfont(font()));
+    setapplicationfont();
+    setFont(captionfont());
 
     createcontrols();
     placecontrols();
@@ -108,11 +88,7 @@ void Form1::createcontrols() {
     Picture1 = make<QLabel>(this, "Picture1");
     Picture1->setPixmap(banner(devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAutoFillBackground(true);
-    QPalette colours = Picture1->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
-    Picture1->setPalette(colours);
+    Picture1->setAutoFillBackground(true); // the window colour, under a banner without one
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
     Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
@@ -144,6 +120,10 @@ void Form1::createcontrols() {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    auto* frames = new FrameStyle;
+    frames->setParent(this);
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3})
+        frame->setStyle(frames);
     for (QWidget* passive : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame1),
                              static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
                              static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
