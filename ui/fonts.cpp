@@ -31,6 +31,27 @@ void addfaces() {
     (void)added;
 }
 
+// A shipped face, with the installed ones after it. Windows names them, SimSun
+// first, since its half-width digits fit the fields as well. Elsewhere the
+// shipped face stands alone and the style hint leads fontconfig to the
+// installed ones for anything else typed: every further family named would
+// cost a sort of all installed fonts for each font at start-up.
+QFont face(const QString& shipped, const QStringList& windows, QFont::StyleHint hint,
+           qreal points) {
+    addfaces();
+    QFont font;
+#ifdef Q_OS_WIN
+    font.setFamilies(windows);
+#else
+    Q_UNUSED(windows);
+    font.setFamilies({shipped});
+#endif
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 } // namespace
 
 FontconfigLoader::FontconfigLoader() {
@@ -49,28 +70,16 @@ void FontconfigLoader::join() {
 }
 
 QFont fieldfont() {
-    addfaces();
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                      QStringLiteral("Tessarin Song"), QStringLiteral("NSimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(14.25);
-    font.setWeight(QFont::Normal);
-    return font;
+    return face(QStringLiteral("Tessarin Song"),
+                {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Tessarin Song"),
+                 QStringLiteral("NSimSun")},
+                QFont::Serif, 14.25);
 }
 
 QFont captionfont() {
-    addfaces();
-    QFont font;
-    font.setFamilies({QStringLiteral("Tessarin Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Microsoft YaHei"), QStringLiteral("sans-serif")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9);
-    font.setWeight(QFont::Normal);
-    return font;
+    return face(QStringLiteral("Tessarin Hei"),
+                {QStringLiteral("Tessarin Hei"), QStringLiteral("Microsoft YaHei")},
+                QFont::SansSerif, 9);
 }
 
 void setapplicationfont() {

@@ -20,11 +20,12 @@ private:
     std::thread thread;
 };
 
-// The fields' and Label1's font: "宋体" at 14.25 pt, SimSun's names first for Windows.
+// The fields' and Label1's font, "宋体" at 14.25 pt: on Windows SimSun, elsewhere
+// the shipped Song face.
 QFont fieldfont();
 
-// The window's default font, fixed so that the pixel layout holds whatever the
-// desktop sets.
+// The window's default font, the shipped sans face at 9 pt, fixed so that the
+// pixel layout holds whatever the desktop sets.
 QFont captionfont();
 
 // Makes captionfont() the application's font, which message boxes use.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,15 +26,24 @@ constexpr QRect twips(int left, int top, int width, int height) {
             height / kTwipsPerPixel};
 }
 
+// A compiled-in PNG, read by the toolkit's own PNG reader: asked to guess, the
+// reader would first load every image format plugin to ask each one.
+QPixmap png(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon windowicon() {
     QIcon icon;
     for (int size : {16, 32})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(png(QStringLiteral(":/icon-%1.png").arg(size)));
     return icon;
 }
 
 QPixmap banner(qreal ratio) {
-    QPixmap pixmap(ratio > 1 ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png"));
+    QPixmap pixmap =
+        png(ratio > 1 ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png"));
     pixmap.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     return pixmap;
 }

@@ -44,12 +44,11 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     QRegion around(option->rect);
     around -= label.adjusted(-kCaptionGap, 0, kCaptionGap, 0);
     painter->setClipRegion(around);
-    painter->setRenderHint(QPainter::Antialiasing);
     QColor line = option->palette.color(QPalette::WindowText); // reads on light and dark
     line.setAlphaF(0.3);
-    painter->setPen(QPen(line, 1));
+    painter->setPen(line); // one device pixel, square: cheap to draw at any scale
     painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter->drawRect(frame.adjusted(0, 0, -1, -1));
     painter->restore();
 
     drawItemText(painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
