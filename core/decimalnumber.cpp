@@ -12,18 +12,11 @@ namespace {
 // Far beyond any exponent where a kept digit could still matter.
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
-bool isdigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 std::int64_t clampexponent(std::int64_t e) {
     return std::clamp(e, -kExponentLimit, kExponentLimit);
 }
 
-// Exact powers of ten: 10^22 is the largest a double holds, 10^10 a single.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^22 is the largest power of ten a double holds exactly, 10^10 a single.
 template <typename Float> constexpr int kExactTens = sizeof(Float) == 4 ? 10 : 22;
 template <typename Float> constexpr int kExactDigits = sizeof(Float) == 4 ? 7 : 15;
 
@@ -47,8 +40,9 @@ template <typename Float> Float round(const DecimalNumber& number) {
         return number.negative ? -Float(0) : Float(0);
     if (Float fast; fastround(number, fast))
         return number.negative ? -fast : fast;
-    // digits, 'e', exponent: on the stack, since this runs on every conversion
-    std::array<char, kKeptDigits + 1 + 24> text{};
+    // digits, 'e', exponent: on the stack, and left unset, since only the
+    // written part is read
+    std::array<char, kKeptDigits + 1 + 24> text;
     char* end = std::copy(number.digits.begin(), number.digits.end(), text.data());
     *end++ = 'e';
     end = std::to_chars(end, text.data() + text.size(), clampexponent(number.exponent)).ptr;
@@ -90,10 +84,10 @@ DecimalNumber scandecimal(const Text& text) {
             number.exponent += !fraction;
         }
     };
-    for (; i < n && isdigit(text[i]); ++i)
+    for (; i < n && isdecimaldigit(text[i]); ++i)
         take(text[i], false);
     if (i < n && text[i] == u'.')
-        for (++i; i < n && isdigit(text[i]); ++i)
+        for (++i; i < n && isdecimaldigit(text[i]); ++i)
             take(text[i], true);
     if (!sawdigit) // no number at all: zero, whatever sign came first
         negative = false;
@@ -104,9 +98,9 @@ DecimalNumber scandecimal(const Text& text) {
         bool negativeexponent = false;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             negativeexponent = text[j++] == u'-';
-        if (j < n && isdigit(text[j])) {
+        if (j < n && isdecimaldigit(text[j])) {
             std::int64_t e = 0;
-            for (; j < n && isdigit(text[j]); ++j)
+            for (; j < n && isdecimaldigit(text[j]); ++j)
                 e = std::min(e * 10 + (text[j] - u'0'), kExponentLimit);
             number.exponent = clampexponent(number.exponent + (negativeexponent ? -e : e));
         }
@@ -118,10 +112,8 @@ DecimalNumber scandecimal(const Text& text) {
     return number;
 }
 
-void scaleexponent(DecimalNumber& number, double power) {
-    auto whole = static_cast<std::int64_t>(
-        std::clamp(power, -double(kExponentLimit), double(kExponentLimit)));
-    number.exponent = clampexponent(number.exponent + whole);
+void scaleexponent(DecimalNumber& number, std::int64_t power) {
+    number.exponent = clampexponent(number.exponent + clampexponent(power));
 }
 
 double todouble(const DecimalNumber& number) {
@@ -134,7 +126,7 @@ float tofloat(const DecimalNumber& number) {
 
 bool readsaszero(const Text& text) {
     // Plain digits, too few to overflow: zero exactly when every digit is.
-    if (text.size() < 300 && std::all_of(text.begin(), text.end(), isdigit))
+    if (text.size() < 300 && std::all_of(text.begin(), text.end(), isdecimaldigit))
         return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u'0'; });
     DecimalNumber number = scandecimal(text);
     if (number.digits.empty())

@@ -3,9 +3,12 @@
 #include "primitives.h"
 #include "singleformat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace tessarin {
 namespace {
@@ -35,12 +38,46 @@ double integervalue(const Text& p) {
     return sum;
 }
 
-ConversionOutcome output(const Text& sign, double magnitude) {
+// The output text: the sign text (or none), then the number's text.
+DecodeOutcome written(std::u16string_view sign, std::u16string_view number,
+                      std::optional<Message> message = std::nullopt) {
+    DecodeOutcome outcome{message};
+    if (sign.size() + number.size() > outcome.units.size())
+        throw Failure("output beyond its capacity");
+    auto end = std::copy(number.begin(), number.end(),
+                         std::copy(sign.begin(), sign.end(), outcome.units.begin()));
+    outcome.length = static_cast<std::size_t>(end - outcome.units.begin());
+    return outcome;
+}
+
+DecodeOutcome output(std::u16string_view sign, double magnitude) {
     if (!std::isfinite(magnitude))
         throw Failure("value beyond range");
     auto [value, message] = formatten(magnitude);
-    ConversionOutcome outcome{{}, message};
-    outcome.texts.push_back(sign + numtext(value)); // moved in, not copied from a list
+    return written(sign, numtext(value), message);
+}
+
+// The value of a fraction text of exactly 23 binary digits; nothing for any other text.
+std::optional<std::uint32_t> binaryfraction(const Text& f) {
+    if (f.size() != single::kFractionBits)
+        return std::nullopt;
+    std::uint32_t fraction = 0;
+    bool binary = true;
+    for (char16_t c : f) {
+        binary &= c == u'0' || c == u'1';
+        fraction = fraction << 1 | (c & 1u);
+    }
+    return binary ? std::optional(fraction) : std::nullopt;
+}
+
+// The sign, then the magnitude kept to seven significant digits: what
+// numtext(formatten(magnitude)) gives for a magnitude above zero, laid out
+// once from its seven rounded digits.
+DecodeOutcome sevendigits(std::u16string_view sign, double magnitude) {
+    DecodeOutcome outcome;
+    char16_t* out = std::copy(sign.begin(), sign.end(), outcome.units.begin());
+    out = writerounded(out, magnitude, 7);
+    outcome.length = static_cast<std::size_t>(out - outcome.units.data());
     return outcome;
 }
 
@@ -76,27 +113,27 @@ Formatted formatten(double o) {
     return {rounded, std::nullopt};
 }
 
-ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
+DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
     try {
-        Text sign;
+        std::u16string_view sign;
         if (fields.signbit == u"1")
             sign = u"-";
         else if (fields.signbit == u"0")
             sign = u"+";
         else
-            return {{}, msgSignBit};
+            return {msgSignBit};
 
         if (fields.exponentbits.size() != single::kExponentBits)
-            return {{}, msgExponentLength};
+            return {msgExponentLength};
 
         // The typed bits, left to right, weigh 2^7 down to 2^0. A character
         // without a numeric value counts as a 0 bit; the digits 2 to 9 are refused.
-        double E = 0;
+        int E = 0;
         for (int k = single::kExponentBits; k >= 1; --k) {
-            int bit = charval(fields.exponentbits[single::kExponentBits - k]);
+            int bit = charval(fields.exponentbits[std::size_t(single::kExponentBits - k)]);
             if (bit > 1 || bit < 0)
-                return {{}, msgExponentDigit};
-            E += bit * powerof2(k - 1);
+                return {msgExponentDigit};
+            E += bit << (k - 1);
         }
 
         const Text& f = fields.fractionbits;
@@ -104,17 +141,24 @@ ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
             // Zero and subnormals carry no leading 1.
             double magnitude = fractionvalue(f) * powerof2(single::kSubnormalExponent);
             if (magnitude == 0)
-                return {{sign + u"0"}, std::nullopt};
+                return written(sign, u"0");
             return output(sign, magnitude);
         }
         if (single::isspecialfield(E)) {
             if (fractionvalue(f) == 0)
-                return {{sign + u"Infinity"}, std::nullopt};
-            return {{u"NaN"}, std::nullopt};
+                return written(sign, u"Infinity");
+            return written(u"", u"NaN");
         }
-        return output(sign, normalmagnitude(f, static_cast<int>(E) - single::kExponentBias));
+        const int e = E - single::kExponentBias;
+        if (auto fraction = binaryfraction(f)) {
+            // Every partial sum of the digit texts is exact here, so I + Φ is
+            // the single's own magnitude, (2^23 + fraction) × 2^(e - 23).
+            constexpr int kFraction = single::kFractionBits;
+            return sevendigits(sign, (powerof2(kFraction) + *fraction) * powerof2(e - kFraction));
+        }
+        return output(sign, normalmagnitude(f, e));
     } catch (...) {
-        return {{}, msgUnknown};
+        return {msgUnknown};
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 void showmessagebox(QWidget* parent, const tessarin::Message& message) {
-    QMessageBox box(QMessageBox::Critical, qtext(message.title), qtext(message.prompt),
+    QMessageBox box(QMessageBox::Critical, qtext(message.title()), qtext(message.prompt()),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setFont(captionfont()); // not the desktop's message box font: the same box everywhere

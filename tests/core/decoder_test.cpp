@@ -15,9 +15,9 @@ struct Case {
     const char* expected; // output text, or the name of a Message
 };
 
-std::string describe(const ConversionOutcome& outcome) {
+std::string describe(const DecodeOutcome& outcome) {
     if (outcome.message) {
-        EXPECT_TRUE(outcome.texts.empty());
+        EXPECT_TRUE(outcome.output().empty());
         if (outcome.message == msgSignBit)
             return "msgSignBit";
         if (outcome.message == msgExponentLength)
@@ -28,8 +28,7 @@ std::string describe(const ConversionOutcome& outcome) {
             return "msgUnknown";
         return "another message";
     }
-    EXPECT_EQ(outcome.texts.size(), 1u);
-    return utf8(outcome.texts.at(0));
+    return utf8(outcome.output());
 }
 
 template <std::size_t N> void checkall(const Case (&cases)[N]) {
@@ -61,12 +60,16 @@ TEST(Decode, NormalValues) {
 // characters nothing, and short texts are not made up for.
 TEST(Decode, FractionTextAsTyped) {
     const Case cases[] = {
-        {u"0", u"01111111", u"", "+1"},   {u"0", u"01111111", u"1", "+1.5"},
-        {u"0", u"01111111", u"2", "+2"},  {u"0", u"01111111", u"1a", "+1.5"},
+        {u"0", u"01111111", u"", "+1"},
+        {u"0", u"01111111", u"1", "+1.5"},
+        {u"0", u"01111111", u"2", "+2"},
+        {u"0", u"01111111", u"1a", "+1.5"},
         {u"0", u"01111111", u"a1", "+1"}, // reads as 0, so no fraction is added
         {u"0", u"10000010", u"1", "+3"},  // too short for e = 3: P is 11, F empty
-        {u"0", u"10010111", u"", "+2"},   {u"0", u"01111110", u"1", "+0.75"},
+        {u"0", u"10010111", u"", "+2"},
+        {u"0", u"01111110", u"1", "+0.75"},
         {u"0", u"10011000", u"1", "+12"}, // e = 25: the zeros follow the typed digits
+        {u"0", u"01111111", u"20000000000000000000000", "+2"}, // 23 characters, not all bits
     };
     checkall(cases);
 }
@@ -117,8 +120,7 @@ TEST(Decode, ZeroReadingOfANonzeroFraction) {
     // F = "1e-999" reads as 0 though it holds a 1: Φ stays 0 and so does I.
     auto outcome = decodesingle({u"0", u"01111110", u"e-999"});
     EXPECT_EQ(outcome.message, msgZeroDivisor);
-    ASSERT_EQ(outcome.texts.size(), 1u);
-    EXPECT_EQ(outcome.texts[0], u"+0");
+    EXPECT_EQ(outcome.output(), u"+0");
 }
 
 TEST(Formatten, RoundsOnceToSevenDigitsTiesToEven) {

@@ -17,14 +17,14 @@ struct Case {
     const char* expected; // 32 bits, or the name of a Message
 };
 
-std::string describe(const ConversionOutcome& outcome) {
+std::string describe(const EncodeOutcome& outcome) {
     if (outcome.message == msgSignInput)
         return "msgSignInput";
     if (outcome.message == msgUnknown)
         return "msgUnknown";
     if (outcome.message)
         return "another message";
-    return utf8(outcome.texts.at(0));
+    return utf8(outcome.bits());
 }
 
 template <std::size_t N> void checkall(const Case (&cases)[N]) {
@@ -34,18 +34,25 @@ template <std::size_t N> void checkall(const Case (&cases)[N]) {
             << "sign '" << utf8(c.sign) << "' mantissa '" << utf8(c.mantissa) << "' exponent '"
             << utf8(c.exponent) << "'";
         if (outcome.message) {
-            EXPECT_TRUE(outcome.texts.empty());
-        } else {
-            ASSERT_EQ(outcome.texts.size(), 4u);
-            const Text& bits = outcome.texts[0];
-            EXPECT_EQ(outcome.texts[1], bits.substr(0, 1));
-            EXPECT_EQ(outcome.texts[2], bits.substr(1, 8));
-            EXPECT_EQ(outcome.texts[3], bits.substr(9));
+            EXPECT_TRUE(outcome.bits().empty());
         }
     }
 }
 
 } // namespace
+
+TEST(Encode, CutsTheThreeFieldsFromTheBitText) {
+    auto outcome = encodesingle({u"+", u"3.14159", u"0"});
+    auto [signbit, exponentbits, fractionbits] = outcome.fields();
+    EXPECT_EQ(signbit, u"0");
+    EXPECT_EQ(exponentbits, u"10000000");
+    EXPECT_EQ(fractionbits, u"10010010000111111010000");
+    EXPECT_EQ(decodesingle(outcome.fields()).output(), u"+3.14159"); // what 十进制 reads back
+
+    auto failed = encodesingle({u"x", u"1", u"0"});
+    auto [nosign, noexponent, nofraction] = failed.fields();
+    EXPECT_EQ(nosign + noexponent + nofraction, u"");
+}
 
 TEST(Encode, SignsZerosAndOrdinaryValues) {
     const Case cases[] = {
@@ -57,6 +64,7 @@ TEST(Encode, SignsZerosAndOrdinaryValues) {
         {u"+", u"-5", u"0", "11000000101000000000000000000000"}, // the mantissa's minus
         {u"-", u"-5", u"0", "01000000101000000000000000000000"},
         {u"+", u"abc", u"0", "00000000000000000000000000000000"},
+        {u"+", u"-", u"", "00000000000000000000000000000000"}, // a lone minus is no number
         {u"+", u"0.1", u"", "00111101110011001100110011001101"},
         {u"+", u"25", u"-1", "01000000001000000000000000000000"},
         {u"+", u"1", u"2.5", "01000011100111100001110100100111"}, // 10^2.5 through a double
@@ -83,10 +91,17 @@ TEST(Encode, RangeEdges) {
         {u"+", u"3.5", u"38", "msgUnknown"},
         {u"-", u"3.5", u"38", "msgUnknown"},
         {u"+", u"1", u"39", "msgUnknown"},
-        {u"+", u"0", u"309", "msgUnknown"},      // 10^x beyond the double range
+        {u"+", u"1", u"38.6", "msgUnknown"}, // a fractional power fails past the largest too
+        {u"-", u"1", u"38.6", "msgUnknown"},
+        {u"+", u"1", u"38.5", "01111111011011011110011101000001"}, // 10^38.5 is still finite
+        {u"+", u"0", u"309", "msgUnknown"},                        // 10^x beyond the double range
         {u"+", u"1e309", u"-300", "msgUnknown"}, // mantissa beyond the double range
         {u"+", u"1", u"1e999", "msgUnknown"},    // exponent beyond the double range
         {u"+", u"1", u"-1e300", "00000000000000000000000000000000"},
+        {u"+", u"0.00001", u"-41", "00000000000000000000000000000000"}, // below half the smallest
+        {u"-", u"1", u"-50", "10000000000000000000000000000000"},
+        {u"+", u"0003.5", u"38", "msgUnknown"}, // leading zeros hide no overflow
+        {u"+", u"350000000000000000000000000000000000000", u"", "msgUnknown"},
         {u"+", u"1e300", u"-330", "00001101101000100100001001100000"}, // 1e-30, once
     };
     checkall(cases);
@@ -112,6 +127,14 @@ TEST(Encode, RoundsOnceFromTheTypedDigits) {
         {u"+", u"1.000000059604644776257986737988403547205962240695953369140625", u"",
          "00111111100000000000000000000001"},
         {u"+", u"1.000000059604644775390625", u"", "00111111100000000000000000000000"},
+        // 10^11 and 10^12 are not exact in a single: one product would round twice.
+        {u"+", u"1506", u"11", "01010111000010001111100001001100"},
+        {u"+", u"1002", u"12", "01011000011000111101010000010100"},
+        {u"+", u"2147", u"-11", "00110010101110000110110100000111"},
+        {u"+", u"1212", u"-12", "00110000101001101001001101110101"},
+        {u"+", u"1506", u"11.0", "01010111000010001111100001001100"}, // whole, though not plain
+        {u"+", u"1002", u"1.2e1", "01011000011000111101010000010100"},
+        {u"+", u" 2147", u"-11", "00110010101110000110110100000111"},
         {u"+", u"1000000059604644776257986737988403547205962240695953369140625", u"-60",
          "00111111100000000000000000000001"},
     };
