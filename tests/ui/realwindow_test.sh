@@ -122,6 +122,7 @@ run() { # NAME SCALE ENVIRONMENT
     env "${environment[@]}" "$program" 2>"$scratch/$name.err" &
     app=$!
     window=$(waitwindow Tessarin) || fail "$name: no window titled Tessarin"
+    capture "$window" "$scratch/$name-start.png" # placed by the window manager and drawn
     origin "$window"
     eval "$(xwininfo -id "$window" | awk '/Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
     # 288 by 375, scaled; at a fractional scale the edges round to whole pixels.
