@@ -31,21 +31,21 @@ void addfaces() {
     (void)added;
 }
 
-// A shipped face, with the installed ones after it. Windows names them, SimSun
-// first, since its half-width digits fit the fields as well. Elsewhere the
-// shipped face stands alone and the style hint leads fontconfig to the
-// installed ones for anything else typed: every further family named would
-// cost a sort of all installed fonts for each font at start-up.
-QFont face(const QString& shipped, const QStringList& windows, QFont::StyleHint hint,
-           qreal points) {
+// A shipped face and installed ones as fallback for anything else typed,
+// named so that typed Han text keeps Simplified Chinese forms. On Windows the
+// `windows` faces come first (SimSun's half-width digits fit as well);
+// elsewhere the shipped face does: a first family that is missing costs a
+// sort of every installed font before the next one is tried.
+QFont face(const QStringList& windows, const QString& shipped, const QStringList& installed,
+           QFont::StyleHint hint, qreal points) {
     addfaces();
-    QFont font;
 #ifdef Q_OS_WIN
-    font.setFamilies(windows);
+    QStringList families = windows + QStringList{shipped} + installed;
 #else
-    Q_UNUSED(windows);
-    font.setFamilies({shipped});
+    QStringList families = QStringList{shipped} + windows + installed;
 #endif
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(hint);
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
@@ -70,15 +70,16 @@ void FontconfigLoader::join() {
 }
 
 QFont fieldfont() {
-    return face(QStringLiteral("Tessarin Song"),
-                {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Tessarin Song"),
-                 QStringLiteral("NSimSun")},
+    return face({QStringLiteral("宋体"), QStringLiteral("SimSun")}, QStringLiteral("Tessarin Song"),
+                {QStringLiteral("NSimSun"), QStringLiteral("Noto Serif CJK SC"),
+                 QStringLiteral("Source Han Serif SC"), QStringLiteral("AR PL UMing CN")},
                 QFont::Serif, 14.25);
 }
 
 QFont captionfont() {
-    return face(QStringLiteral("Tessarin Hei"),
-                {QStringLiteral("Tessarin Hei"), QStringLiteral("Microsoft YaHei")},
+    return face({}, QStringLiteral("Tessarin Hei"),
+                {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+                 QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft YaHei")},
                 QFont::SansSerif, 9);
 }
 

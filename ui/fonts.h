@@ -20,8 +20,8 @@ private:
     std::thread thread;
 };
 
-// The fields' and Label1's font, "宋体" at 14.25 pt: on Windows SimSun, elsewhere
-// the shipped Song face.
+// The fields' and Label1's font, "宋体" at 14.25 pt: SimSun first on Windows,
+// the shipped Song face first elsewhere.
 QFont fieldfont();
 
 // The window's default font, the shipped sans face at 9 pt, fixed so that the

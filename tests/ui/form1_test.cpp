@@ -116,6 +116,7 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
                       c.maxlength < 0 ? std::numeric_limits<int>::max() : c.maxlength);
         EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
         if (c.songfont) {
+            EXPECT_TRUE(w->font().families().contains("宋体"));
             EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 14.25);
             EXPECT_EQ(w->font().weight(), QFont::Normal);
             EXPECT_FALSE(w->font().italic() || w->font().underline() || w->font().strikeOut());
