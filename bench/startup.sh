@@ -1,30 +1,65 @@
 #!/usr/bin/env bash
-# Start-up time (to the window being mapped) and resident memory then, of
-# tessarin beside an empty Qt window of the same size (the floor) and the same
-# window with one Chinese caption, taking turns, under Xvfb.
+# Start-up of tessarin beside an empty Qt window of the same size (the floor)
+# and the same window with one Chinese caption, under Xvfb and a session bus
+# as on a desktop: time to the first finished paint, processor time, and
+# resident memory at paint. One warm-up run each, then the three take turns.
 #   startup.sh BUILD-DIR [RUNS]
 set -euo pipefail
 build=$1
 runs=${2:-15}
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 source "$(dirname "$0")/../tests/support/xvfb.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-watch() { "$build/bench/mapwatch" "$@" 2>/dev/null; }
-
 results=$(mktemp -d)
-watch "$build/app/tessarin" >/dev/null # warm the caches once
-for _ in $(seq "$runs"); do
-    watch "$build/app/tessarin" >>"$results/tessarin"
-    watch "$build/bench/emptywindow" >>"$results/empty"
-    watch "$build/bench/emptywindow" text >>"$results/text"
+trap 'cleanup; rm -rf "$results"' EXIT
+programs=(tessarin empty text)
+watch() { # NAME
+    case $1 in
+    tessarin) "$build/bench/paintwatch" "$build/app/tessarin" ;;
+    empty) "$build/bench/paintwatch" "$build/bench/emptywindow" ;;
+    text) "$build/bench/paintwatch" "$build/bench/emptywindow" text ;;
+    esac
+}
+for program in "${programs[@]}"; do watch "$program" >/dev/null; done # warm the caches
+for run in $(seq "$runs"); do
+    # A different one goes first each run, so none always follows the same.
+    for i in 0 1 2; do
+        program=${programs[$(((run + i) % 3))]}
+        # A display under load may refuse a connection now and then: one more try.
+        watch "$program" >>"$results/$program" || watch "$program" >>"$results/$program" ||
+            { echo "startup: $program failed" >&2; exit 1; }
+    done
 done
-column() { cut -d' ' -f"$2" "$results/$1" | median; }
-ratio() { echo "$1 / $2" | bc -l; }
 
-t=$(column tessarin 1) e=$(column empty 1) x=$(column text 1)
-tm=$(column tessarin 2) em=$(column empty 2) xm=$(column text 2)
-printf '%-24s %9s %9s %9s %9s %9s\n' "start-up, median of $runs" tessarin empty ratio "1 label" ratio
-printf '%-24s %9s %9s %9.2f %9s %9.2f\n' "time to map (ms)" "$t" "$e" "$(ratio "$t" "$e")" "$x" "$(ratio "$t" "$x")"
-printf '%-24s %9s %9s %9.2f %9s %9.2f\n' "resident memory (KiB)" "$tm" "$em" "$(ratio "$tm" "$em")" "$xm" "$(ratio "$tm" "$xm")"
-rm -rf "$results"
+python3 - "$results" "$runs" <<'PY'
+import statistics, sys
+folder, runs = sys.argv[1], int(sys.argv[2])
+columns = {name: list(zip(*(map(float, line.split()) for line in open(f"{folder}/{name}"))))
+           for name in ("tessarin", "empty", "text")}
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return statistics.median(values), q[0], q[2]
+
+print(f"{'start-up, median of ' + str(runs):24} {'tessarin':>18} {'empty':>18} {'1 caption':>18}"
+      f" {'/empty':>7} {'goal':>5} {'/1 caption':>10} {'goal':>5}")
+rows = (("time to paint (ms)", 0, 1, 1.5, 1.0), ("processor time (ms)", 1, 1, 1.5, 1.0),
+        ("memory at paint (MiB)", 2, 1 / 1024, 1.15, None))
+for label, index, unit, goal_empty, goal_text in rows:
+    cells, medians = [], {}
+    for name in ("tessarin", "empty", "text"):
+        median, low, high = (v * unit for v in quartiles(columns[name][index]))
+        medians[name] = median
+        cells.append(f"{median:6.1f} ({low:5.1f}-{high:5.1f})")
+    def ratio(base, goal):
+        r = medians["tessarin"] / medians[base]
+        mark = "" if goal is None else ("ok" if r <= goal else "MISS")
+        return f"{r:7.2f} {mark:>5}"
+    print(f"{label:24} {cells[0]:>18} {cells[1]:>18} {cells[2]:>18} "
+          f"{ratio('empty', goal_empty)} {ratio('text', goal_text).rjust(16)}")
+print("(medians, with the quartiles in brackets; goals: paint and processor time <= 1.5x empty "
+      "and <= 1.0x one caption, memory <= 1.15x empty)")
+PY

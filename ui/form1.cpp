@@ -1,6 +1,8 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "fonts.h"
+#include "framestyle.h"
 #include "keyboard.h"
 #include "translations.h"
 #include "wholecharacters.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,38 +31,24 @@ constexpr QRect twips(int left, int top, int width, int height) {
             height / kTwipsPerPixel};
 }
 
-// Song-style Simplified Chinese wherever the fields are shown: the named
-// families first, then the free Song faces Linux ships, never a Japanese form.
-QFont fieldfont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-                      QStringLiteral("AR PL UMing CN"), QStringLiteral("serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(14.25);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-// The toolkit's default face for Latin text, and a Simplified Chinese sans
-// face for the captions' Han glyphs, so that no locale picks another form.
-QFont captionfont(const QFont& base) {
-    QFont font = base;
-    font.setFamilies({base.family(), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Microsoft YaHei")});
-    return font;
+// A compiled-in PNG, read by the toolkit's own PNG reader: asked to guess, the
+// reader would first load every image format plugin to ask each one.
+QPixmap png(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QIcon windowicon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 256})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32})
+        icon.addPixmap(png(QStringLiteral(":/icon-%1.png").arg(size)));
     return icon;
 }
 
 QPixmap banner(qreal ratio) {
-    QPixmap pixmap(ratio > 1 ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png"));
+    QPixmap pixmap =
+        png(ratio > 1 ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png"));
     pixmap.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     return pixmap;
 }
@@ -95,7 +84,8 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     describewindow(this);
     setWindowIcon(windowicon());
     setFixedSize(4320 / kTwipsPerPixel, 5625 / kTwipsPerPixel);
-    setFont(captionfont(font()));
+    setapplicationfont();
+    setFont(captionfont());
 
     createcontrols();
     placecontrols();
@@ -119,11 +109,7 @@ void Form1::createcontrols() {
     describebanner(Picture1);
     Picture1->setPixmap(banner(devicePixelRatioF()));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAutoFillBackground(true);
-    QPalette colours = Picture1->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
-    Picture1->setPalette(colours);
+    Picture1->setAutoFillBackground(true); // the window colour, under a banner without one
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
     Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
@@ -156,6 +142,10 @@ void Form1::createcontrols() {
         button->setDefault(false);
         pressonreturn(button);
     }
+    auto* frames = new FrameStyle;
+    frames->setParent(this);
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3})
+        frame->setStyle(frames);
     for (QWidget* passive : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame1),
                              static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
                              static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})

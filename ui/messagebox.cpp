@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include "fonts.h"
 #include "translations.h"
 #include "waylandframe.h"
 
@@ -11,5 +12,6 @@ void showmessagebox(QWidget* parent, const tessarin::Message& message) {
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     addtitlebar(&box);
+    box.setFont(captionfont()); // not the desktop's message box font: the same box everywhere
     box.exec();
 }

@@ -3,12 +3,17 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -111,7 +116,7 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
                       c.maxlength < 0 ? std::numeric_limits<int>::max() : c.maxlength);
         EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
         if (c.songfont) {
-            EXPECT_EQ(w->font().families().value(0), "宋体");
+            EXPECT_TRUE(w->font().families().contains("宋体"));
             EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 14.25);
             EXPECT_EQ(w->font().weight(), QFont::Normal);
             EXPECT_FALSE(w->font().italic() || w->font().underline() || w->font().strikeOut());
@@ -134,11 +139,101 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
               std::size(controls));
 }
 
-TEST_F(Window, SongFaceResolvesToSimplifiedChinese) {
-    QFontInfo resolved(widget("Text2")->font());
-    const QStringList song = {
-        "宋体", "SimSun", "NSimSun", "Noto Serif CJK SC", "Source Han Serif SC", "AR PL UMing CN"};
-    EXPECT_TRUE(song.contains(resolved.family())) << resolved.family().toStdString();
+TEST_F(Window, FacesAreTheShippedOnesWhereSimSunIsMissing) {
+    if (QFontDatabase::hasFamily("宋体") || QFontDatabase::hasFamily("SimSun"))
+        GTEST_SKIP() << "SimSun is installed";
+    EXPECT_EQ(QFontInfo(widget("Text2")->font()).family(), "Tessarin Song");
+    EXPECT_EQ(QFontInfo(widget("Label1")->font()).family(), "Tessarin Song");
+    for (auto name : {"Form1", "Frame1", "Label2", "Command1"}) {
+        QWidget* w = QLatin1String(name) == "Form1" ? &form : widget(name);
+        EXPECT_EQ(QFontInfo(w->font()).family(), "Tessarin Hei") << name;
+    }
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Tessarin Hei"); // message boxes
+}
+
+// Every text the window draws comes from the shipped faces, so no locale or
+// fallback can change a glyph: a caption or message changed without cutting
+// the fonts again (resources/fonts/cut.py) fails here.
+TEST_F(Window, ShippedFacesHoldEveryCaptionAndMessage) {
+    QString captions = QStringLiteral("确定"); // the message box's button
+    for (QWidget* w : form.findChildren<QWidget*>())
+        if (!qobject_cast<QLineEdit*>(w))
+            captions += caption(w);
+    for (const Message& m : tessarin::allmessages)
+        captions += qtext(m.prompt()) + qtext(m.title());
+    QRawFont hei = QRawFont::fromFont(form.font());
+    ASSERT_EQ(hei.familyName(), "Tessarin Hei");
+    for (QChar c : captions)
+        EXPECT_TRUE(hei.supportsCharacter(c)) << QString(c).toStdString();
+
+    QRawFont song = QRawFont::fromFont(widget("Text6")->font());
+    ASSERT_EQ(song.familyName(), "Tessarin Song");
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        EXPECT_TRUE(song.supportsCharacter(QChar(c))) << char(c);
+}
+
+// What the conversions write fits the room inside each field's frame and
+// margins, and the 32 digits fit Label2, for any mix of 0 and 1.
+TEST_F(Window, EveryWrittenTextFitsItsField) {
+    struct Room {
+        const char* name;
+        int digits;
+    } rooms[] = {{"Text4", 1}, {"Text5", 8}, {"Text6", 23}, {"Text1", 1}};
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.name);
+        QLineEdit* field = edit(room.name);
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        QRect contents =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        int room_px = contents.width() - 2 * 2; // QLineEdit's own horizontal margin
+        QFontMetrics metrics(field->font());
+        for (QChar digit : {u'0', u'1', u'+', u'-'}) {
+            QString text(room.digits, digit);
+            EXPECT_LE(metrics.horizontalAdvance(text), room_px) << text.toStdString();
+            EXPECT_LE(metrics.boundingRect(text).right(), room_px) << text.toStdString();
+        }
+    }
+    auto* label2 = qobject_cast<QLabel*>(widget("Label2"));
+    QFontMetrics metrics(label2->font());
+    for (const char* bits : {"00000000000000000000000000000000", "11111111111111111111111111111111",
+                             "01000000010010010000111111010000"}) {
+        EXPECT_LE(metrics.horizontalAdvance(bits), label2->contentsRect().width()) << bits;
+        label2->setText(bits);
+        EXPECT_LE(label2->heightForWidth(label2->width()), metrics.height() + 4) << "wrapped";
+    }
+}
+
+// Every control in a frame lies inside its border line, below the caption.
+TEST_F(Window, FieldsLieInsideTheirFramesClearOfTheCaption) {
+    for (auto name : {"Frame1", "Frame2", "Frame3"}) {
+        SCOPED_TRACE(name);
+        auto* frame = qobject_cast<QGroupBox*>(widget(name));
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        QStyle* style = frame->style();
+        QRect border =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+        QRect label =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        QRect inside = border.adjusted(1, 1, -1, -1);
+        ASSERT_FALSE(label.isEmpty());
+        EXPECT_LE(label.top(), border.top()); // the caption sits on the line
+        EXPECT_GE(label.bottom(), border.top());
+        for (QWidget* child :
+             frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(inside.contains(child->geometry())) << child->objectName().toStdString();
+            EXPECT_GE(child->y(), label.bottom() + 2) << child->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Window, IconHoldsOnlyThe16And32PixelImages) {
+    EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>({{16, 16}, {32, 32}}));
 }
 
 TEST_F(Window, FocusStartsOnClearAndTabsInOrder) {
@@ -273,6 +368,7 @@ TEST(MessageBox, EachIsModalWithStopIconTitlePromptAndOneButton) {
             EXPECT_EQ(box->text(), QString::fromUtf8(b.prompt));
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
             EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "确定");
+            EXPECT_EQ(QFontInfo(box->font()).family(), "Tessarin Hei");
             inspected = true;
             box->button(QMessageBox::Ok)->click();
         });

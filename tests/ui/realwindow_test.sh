@@ -1,71 +1,170 @@
 #!/usr/bin/env bash
-# The built program in a real X window under Xvfb, driven like a user would:
-# clicks at the controls' places, typing, and the clipboard.
-#   realwindow_test.sh TESSARIN CLOSEWINDOW SCREENSHOT
+# The built program in real X windows under Xvfb and metacity, driven as a user
+# would, once under each desktop condition of the table below. Each run types
+# "+ 1 E 0", presses 二进制, copies the output through its menu, checks the
+# screenshot (every digit drawn whole, fields inside their frames and clear of
+# the captions, the banner over the window colour) and raises a message box.
+# Windows and boxes must then be pixel-identical across locales and desktop fonts.
+#   realwindow_test.sh TESSARIN CLOSEWINDOW SHOT-DIR
 set -euo pipefail
 program=$1
 closewindow=$2
-screenshot=$3
+shots=$3
+here=$(cd "$(dirname "$0")" && pwd)
+resources=$here/../../resources
 
-command -v xclip >/dev/null && command -v import >/dev/null || { echo "FAIL: missing xclip or import"; exit 1; }
-source "$(dirname "$0")/../support/xvfb.sh"
+for tool in xclip import compare xwininfo metacity localedef /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
+done
+/usr/bin/python3 -c "import PIL" 2>/dev/null || { echo "FAIL: missing python3-pil"; exit 1; }
+XVFB_SCREEN=1280x1024x24 source "$here/../support/xvfb.sh" # room for the window at scale 2
 
-"$program" &
-app=$!
-window=$(waitwindow Tessarin) || fail "no window titled Tessarin"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 288 ] && [ "$HEIGHT" = 375 ] || fail "window is ${WIDTH}x$HEIGHT, not 288x375"
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-    fail "window is not kept out of the taskbar"
-left=$X
-top=$Y
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$shots"
+wm=""
+trap 'cleanup; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# Clicks the middle of a control, given in pixels within the window.
-clickat() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; sleep 0.1; }
-# Frames sit at (8,88), (8,144), (8,248); controls within them as laid out.
-text1() { clickat $((8 + 8 + 9)) $((88 + 16 + 12)); }
-text2() { clickat $((8 + 40 + 68)) $((88 + 16 + 12)); }
-text3() { clickat $((8 + 216 + 20)) $((88 + 16 + 12)); }
-text4() { clickat $((8 + 16 + 8)) $((144 + 16 + 12)); }
-text5() { clickat $((8 + 56 + 44)) $((144 + 16 + 12)); }
-text6() { clickat $((8 + 16 + 120)) $((144 + 56 + 14)); }
-command2() { clickat $((104 + 40)) $((336 + 16)); }
+# Desktop settings of their own, without touching the machine's.
+mkdir -p "$scratch/font/qt6ct" "$scratch/dark/qt6ct"
+cat >"$scratch/font/qt6ct/qt6ct.conf" <<'EOF'
+[Fonts]
+general="DejaVu Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+EOF
+cat >"$scratch/dark/qt6ct/qt6ct.conf" <<'EOF'
+[Appearance]
+custom_palette=true
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+EOF
+mkdir -p "$scratch/locales"
+for locale in zh_CN ja_JP; do
+    localedef -i "$locale" -f UTF-8 "$scratch/locales/$locale.UTF-8" >/dev/null 2>&1 ||
+        [ -d "$scratch/locales/$locale.UTF-8" ] || fail "localedef $locale failed"
+done
 
-# The focused field's text, through select all, copy and the clipboard.
-copied() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
+# name | scale | environment
+conditions=(
+    "default|1|"
+    "desktop-font|1|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$scratch/font"
+    "scale-1.5|1.5|QT_SCALE_FACTOR=1.5"
+    "scale-2|2|QT_SCALE_FACTOR=2"
+    "C|1|LANG=C LC_ALL=C"
+    "zh_CN|1|LOCPATH=$scratch/locales LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8"
+    "ja_JP|1|LOCPATH=$scratch/locales LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8"
+    "dark|1|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$scratch/dark"
+)
+# Conditions that must look exactly like the default, window and message box.
+same_as_default=(desktop-font C zh_CN ja_JP)
+
+# A window manager, as on a desktop.
+GSETTINGS_BACKEND=memory metacity --sm-disable --replace >"$scratch/metacity.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
+
+# Polls COMMAND until it succeeds, for at most 10 seconds.
+until_true() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
-text1 && xdotool type "+"
-text2 && xdotool type "3.14159"
-text3 && xdotool type "0"
-command2
-sleep 0.3
-import -window "$window" "$screenshot"
+# The client window whose _NET_WM_NAME is TITLE (the legacy WM_NAME may not be UTF-8).
+titled() {
+    xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}' | while read -r id; do
+        xwininfo -id "$id" | grep -q "Map State: IsViewable" && { echo "$id"; break; }
+    done
+}
+found() { id=$(titled "$1"); [ -n "$id" ]; }
+gone() { [ -z "$(titled "$1")" ]; }
 
-text4 && [ "$(copied)" = 0 ] || fail "Text4 does not hold 0"
-text5 && [ "$(copied)" = 10000000 ] || fail "Text5 does not hold 10000000"
-text6 && [ "$(copied)" = 10010010000111111010000 ] || fail "Text6 does not hold the fraction bits"
+# A capture of a window once its first paint is done: two captures in a row
+# agree and not a quarter of it is the black of undrawn pixels.
+painted() { # ID OUT
+    import -window "$1" "$scratch/a.png" 2>/dev/null || return 1
+    local black
+    black=$(convert "$scratch/a.png" -fill white +opaque black -fill black -opaque black \
+        -format '%[fx:1-mean]' info:)
+    awk "BEGIN { exit !($black < 0.25) }" || return 1
+    [ -f "$scratch/b.png" ] && [ "$(compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1)" = 0 ] &&
+        { cp "$scratch/a.png" "$2"; rm -f "$scratch/b.png"; return 0; }
+    mv "$scratch/a.png" "$scratch/b.png"
+    return 1
+}
+capture() { # ID OUT
+    rm -f "$scratch/b.png"
+    xdotool mousemove 0 0 # no hover state in the picture
+    until_true painted "$1" "$2" || fail "$name: $2 never finished painting"
+}
+menu_open() { [ "$(xdotool search --onlyvisible --class '^Tessarin$' 2>/dev/null | wc -l)" -ge 2 ]; }
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
-# The output's own menu: right-click, first entry (复制).
-clickat 100 $((248 + 16 + 10)) && xdotool click 3 && sleep 0.3 && xdotool key Down Return && sleep 0.2
-[ "$(xclip -o -selection clipboard)" = 01000000010010010000111111010000 ] ||
-    fail "the output's 复制 did not copy the 32 bits"
+# Where a control is, in screen pixels, from its place in the control table.
+origin() { # ID
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')"
+}
+clickat() { # X Y, device-independent pixels within the window
+    xdotool mousemove --sync "$(scaled "$wx" "$1")" "$(scaled "$wy" "$2")" click "${3:-1}"
+}
+scaled() { awk -v o="$1" -v v="$2" -v s="$scale" 'BEGIN { printf "%d", o + v * s + 0.5 }'; }
 
-text1 && xdotool key ctrl+a BackSpace
-command2
-box=$(waitwindow "警告！") || fail "no message box titled 警告！"
-# With no window manager the keyboard follows the pointer: point at the box, press Return.
-eval "$(xdotool getwindowgeometry --shell "$box")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10)) key Return
-gone=""
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^警告！\$" >/dev/null 2>&1 || { gone=1; break; }
-    sleep 0.1
+run() { # NAME SCALE ENVIRONMENT
+    name=$1 scale=$2
+    local environment
+    read -r -a environment <<<"$3"
+    echo y | xclip -selection clipboard
+    env "${environment[@]}" "$program" 2>"$scratch/$name.err" &
+    app=$!
+    window=$(waitwindow Tessarin) || fail "$name: no window titled Tessarin"
+    capture "$window" "$scratch/$name-start.png" # placed by the window manager and drawn
+    origin "$window"
+    eval "$(xwininfo -id "$window" | awk '/Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
+    # 288 by 375, scaled; at a fractional scale the edges round to whole pixels.
+    awk -v w="$w" -v h="$h" -v s="$scale" 'BEGIN { exit !((w - 288 * s)^2 <= 4 && (h - 375 * s)^2 <= 4) }' ||
+        fail "$name: window is ${w}x$h at scale $scale"
+
+    clickat 25 116 && xdotool type "+"
+    clickat 116 116 && xdotool type "1"
+    clickat 244 116 && xdotool type "0"
+    clickat 144 352                               # 二进制
+    clickat 100 274 3 && until_true menu_open || fail "$name: the output's menu did not open"
+    xdotool key Down Return # 复制, the first entry
+    until_true clipboard_is 00111111100000000000000000000000 ||
+        fail "$name: the output's 复制 did not copy the 32 bits of 1"
+    capture "$window" "$shots/$name.png"
+    local banner=$resources/banner.png
+    [ "$scale" = 2 ] && banner=$resources/banner@2x.png
+    /usr/bin/python3 "$here/shotcheck.py" "$shots/$name.png" "$scale" "$banner" ||
+        fail "$name: the window is not drawn as laid out (see $shots/$name.png)"
+
+    clickat 25 116 && xdotool key ctrl+a BackSpace
+    clickat 144 352
+    until_true found "警告！" || fail "$name: no message box titled 警告！"
+    box=$(titled "警告！")
+    capture "$box" "$shots/$name-box.png"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    until_true gone "警告！" || fail "$name: the message box did not close on Return"
+    kill -0 "$app" 2>/dev/null || fail "$name: the program ended with the message box"
+    closeandwait "$closewindow" "$window"
+    [ ! -s "$scratch/$name.err" ] || { cat "$scratch/$name.err"; fail "$name: wrote to stderr"; }
+    echo "ok: $name"
+}
+
+for condition in "${conditions[@]}"; do
+    IFS='|' read -r name scale environment <<<"$condition"
+    run "$name" "$scale" "$environment"
 done
-[ -n "$gone" ] || fail "the message box did not close on Return"
-kill -0 "$app" 2>/dev/null || fail "the program ended with the message box"
-closeandwait "$closewindow" "$window"
-echo "1 passed, 0 failed"
+for name in "${same_as_default[@]}"; do
+    for shot in "$name.png" "$name-box.png"; do
+        differ=$(compare -metric AE "$shots/default${shot#"$name"}" "$shots/$shot" null: 2>&1 || true)
+        [ "$differ" = 0 ] || fail "$shot differs from the default in $differ pixels"
+    done
+done
+echo "${#conditions[@]} passed, 0 failed"

@@ -1,0 +1,32 @@
+// The window's faces. Two fonts compiled into the program (resources/fonts)
+// come before the installed faces, which stay as fallback for anything typed:
+// a Song face with half-width ASCII for the fields, and a Simplified Chinese
+// sans face holding the captions' and messages' characters.
+#pragma once
+
+#include <QFont>
+#include <thread>
+
+// Loads fontconfig's configuration on a thread of its own, so that it is ready
+// when the first text is laid out; does nothing where the toolkit has no
+// fontconfig. join() before building a window.
+class FontconfigLoader {
+public:
+    FontconfigLoader();
+    ~FontconfigLoader();
+    void join();
+
+private:
+    std::thread thread;
+};
+
+// The fields' and Label1's font, "宋体" at 14.25 pt: SimSun first on Windows,
+// the shipped Song face first elsewhere.
+QFont fieldfont();
+
+// The window's default font, the shipped sans face at 9 pt, fixed so that the
+// pixel layout holds whatever the desktop sets.
+QFont captionfont();
+
+// Makes captionfont() the application's font, which message boxes use.
+void setapplicationfont();
