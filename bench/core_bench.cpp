@@ -1,6 +1,7 @@
 // The conversions beside the cheapest library routes to the same answers.
 #include "conversion.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <bit>
 #include <charconv>
@@ -91,19 +92,14 @@ void EncodeBaseline(benchmark::State& state) {
     }
 }
 
-// The same, returned in the shape the encoder must give: four UTF-16 texts in
-// a vector, which costs four allocations where the plain baseline has one.
+// The same, returned in the shape the encoder gives: the digits in an EncodeOutcome.
 void EncodeBaselineShaped(benchmark::State& state) {
     auto inputs = joineddecimals();
     std::size_t i = 0;
     for (auto _ : state) {
         Text bits = librarybits(inputs[i]);
-        ConversionOutcome outcome;
-        outcome.texts.resize(4);
-        outcome.texts[1] = bits.substr(0, 1);
-        outcome.texts[2] = bits.substr(1, 8);
-        outcome.texts[3] = bits.substr(9);
-        outcome.texts[0] = std::move(bits);
+        EncodeOutcome outcome;
+        std::copy(bits.begin(), bits.end(), outcome.digits.begin());
         benchmark::DoNotOptimize(outcome);
         i = (i + 1) % inputs.size();
     }
@@ -134,7 +130,7 @@ void DecodeBaseline(benchmark::State& state) {
     }
 }
 
-// The same, returned as the decoder must: a signed UTF-16 text in a vector.
+// The same, returned as the decoder does: a signed UTF-16 text in a DecodeOutcome.
 void DecodeBaselineShaped(benchmark::State& state) {
     std::vector<float> inputs;
     for (auto p : patterns())
@@ -143,8 +139,9 @@ void DecodeBaselineShaped(benchmark::State& state) {
     char buffer[32];
     for (auto _ : state) {
         int n = std::snprintf(buffer, sizeof buffer, "%+.6e", inputs[i]);
-        ConversionOutcome outcome;
-        outcome.texts.emplace_back(buffer, buffer + n);
+        DecodeOutcome outcome;
+        outcome.length = static_cast<std::size_t>(
+            std::copy(buffer, buffer + n, outcome.units.begin()) - outcome.units.begin());
         benchmark::DoNotOptimize(outcome);
         i = (i + 1) % inputs.size();
     }

@@ -16,9 +16,9 @@ runs = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["ben
 print(f"{'conversion, median ns':24} {'ours':>9} {'baseline':>9} {'ratio':>9}")
 for ours, base, goal in (
         ("Encodesingle", "EncodeBaseline", "from_chars<float> + 32 digits"),
-        ("Encodesingle", "EncodeBaselineShaped", "the same, as four texts in a vector"),
+        ("Encodesingle", "EncodeBaselineShaped", "the same, as an EncodeOutcome"),
         ("Decodesingle", "DecodeBaseline", "snprintf %.6e"),
-        ("Decodesingle", "DecodeBaselineShaped", "the same, as one text in a vector")):
+        ("Decodesingle", "DecodeBaselineShaped", "the same, as a DecodeOutcome")):
     print(f"{ours:24} {runs[ours]:9.1f} {runs[base]:9.1f} {runs[ours] / runs[base]:9.2f}  ({goal})")
 PY
 rm -f "$json"

@@ -2,10 +2,12 @@
 // IEEE 754 single. Both take plain texts and keep no state between calls.
 #pragma once
 
+#include "singleformat.h"
+
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tessarin {
 
@@ -41,27 +43,53 @@ struct BinaryFields {
     Text signbit, exponentbits, fractionbits;
 };
 
-// Output texts and no Message; a Message and no texts; or, only for
-// msgZeroDivisor, both (the Message is shown first, then the texts written).
-struct ConversionOutcome {
-    std::vector<Text> texts;
+// encodesingle's outcome: the 32-digit bit text and no Message, or a Message
+// and no bit text. The digits are held in place: an outcome allocates nothing.
+struct EncodeOutcome {
     std::optional<Message> message;
+    std::array<char16_t, single::kBits> digits{}; // behind bits(); unused with a Message
+
+    // Sign bit first, then the exponent and fraction fields; empty with a Message.
+    std::u16string_view bits() const {
+        return message ? std::u16string_view() : std::u16string_view(digits.data(), digits.size());
+    }
+    // The sign bit, exponent bits and fraction bits cut from bits(), as 十进制
+    // reads them back; all empty with a Message.
+    BinaryFields fields() const {
+        if (message)
+            return {};
+        std::u16string_view b = bits();
+        return {Text(b.substr(0, 1)), Text(b.substr(1, single::kExponentBits)),
+                Text(b.substr(1 + single::kExponentBits))};
+    }
 };
 
-// Decimal form to bits. texts = {32-digit bit text, sign bit, exponent bits,
-// fraction bits}. The sign must be exactly "+" or "-" (msgSignInput); a value
-// beyond the largest finite single, of either sign, gives msgUnknown.
+// decodesingle's outcome: the output text and no Message; a Message and no
+// output; or, only for msgZeroDivisor, both (the Message is shown first, then
+// the output written). The output is held in place: an outcome allocates nothing.
+struct DecodeOutcome {
+    static constexpr std::size_t kCapacity = 24; // "-Infinity", "+1.401298E-45", ...
+
+    std::optional<Message> message;
+    std::array<char16_t, kCapacity> units{}; // behind output()
+    std::size_t length = 0;
+
+    std::u16string_view output() const { return {units.data(), length}; }
+};
+
+// Decimal form to bits. The sign must be exactly "+" or "-" (msgSignInput); a
+// value beyond the largest finite single, of either sign, gives msgUnknown.
 //   + 3.14159 E 0  ->  01000000010010010000111111010000
 //   + 1 E -45      ->  00000000000000000000000000000001
 //   - (empty)      ->  1 and 31 zeros (negative zero)
-ConversionOutcome encodesingle(const DecimalFields& fields) noexcept;
+EncodeOutcome encodesingle(const DecimalFields& fields) noexcept;
 
-// Bits to decimal text. texts = {sign, then the value kept to seven
-// significant digits}. Exponent field 00000000 decodes without the leading 1
-// (zero, subnormals); 11111111 gives +Infinity, -Infinity or NaN.
+// Bits to decimal text: the sign, then the value kept to seven significant
+// digits. Exponent field 00000000 decodes without the leading 1 (zero,
+// subnormals); 11111111 gives +Infinity, -Infinity or NaN.
 //   0 10000000 10010010000111111011011  ->  +3.141593
 //   0 00000000 00000000000000000000001  ->  +1.401298E-45
-ConversionOutcome decodesingle(const BinaryFields& fields) noexcept;
+DecodeOutcome decodesingle(const BinaryFields& fields) noexcept;
 
 // The eight binary digits of a byte (0 to 255), most significant first.
 Text getbinary(short number);

@@ -3,6 +3,7 @@
 #include "primitives.h"
 #include "singleformat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -35,13 +36,23 @@ double integervalue(const Text& p) {
     return sum;
 }
 
-ConversionOutcome output(const Text& sign, double magnitude) {
+// The output text: the sign text (or none), then the number's text.
+DecodeOutcome written(std::u16string_view sign, std::u16string_view number,
+                      std::optional<Message> message = std::nullopt) {
+    DecodeOutcome outcome{message};
+    if (sign.size() + number.size() > outcome.units.size())
+        throw Failure("output beyond its capacity");
+    auto end = std::copy(number.begin(), number.end(),
+                         std::copy(sign.begin(), sign.end(), outcome.units.begin()));
+    outcome.length = static_cast<std::size_t>(end - outcome.units.begin());
+    return outcome;
+}
+
+DecodeOutcome output(std::u16string_view sign, double magnitude) {
     if (!std::isfinite(magnitude))
         throw Failure("value beyond range");
     auto [value, message] = formatten(magnitude);
-    ConversionOutcome outcome{{}, message};
-    outcome.texts.push_back(sign + numtext(value)); // moved in, not copied from a list
-    return outcome;
+    return written(sign, numtext(value), message);
 }
 
 // The magnitude of a normal field: 1.f × 2^e from the digit texts P and F.
@@ -76,18 +87,18 @@ Formatted formatten(double o) {
     return {rounded, std::nullopt};
 }
 
-ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
+DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
     try {
-        Text sign;
+        std::u16string_view sign;
         if (fields.signbit == u"1")
             sign = u"-";
         else if (fields.signbit == u"0")
             sign = u"+";
         else
-            return {{}, msgSignBit};
+            return {msgSignBit};
 
         if (fields.exponentbits.size() != single::kExponentBits)
-            return {{}, msgExponentLength};
+            return {msgExponentLength};
 
         // The typed bits, left to right, weigh 2^7 down to 2^0. A character
         // without a numeric value counts as a 0 bit; the digits 2 to 9 are refused.
@@ -95,7 +106,7 @@ ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
         for (int k = single::kExponentBits; k >= 1; --k) {
             int bit = charval(fields.exponentbits[single::kExponentBits - k]);
             if (bit > 1 || bit < 0)
-                return {{}, msgExponentDigit};
+                return {msgExponentDigit};
             E += bit * powerof2(k - 1);
         }
 
@@ -104,17 +115,17 @@ ConversionOutcome decodesingle(const BinaryFields& fields) noexcept {
             // Zero and subnormals carry no leading 1.
             double magnitude = fractionvalue(f) * powerof2(single::kSubnormalExponent);
             if (magnitude == 0)
-                return {{sign + u"0"}, std::nullopt};
+                return written(sign, u"0");
             return output(sign, magnitude);
         }
         if (single::isspecialfield(E)) {
             if (fractionvalue(f) == 0)
-                return {{sign + u"Infinity"}, std::nullopt};
-            return {{u"NaN"}, std::nullopt};
+                return written(sign, u"Infinity");
+            return written(u"", u"NaN");
         }
         return output(sign, normalmagnitude(f, static_cast<int>(E) - single::kExponentBias));
     } catch (...) {
-        return {{}, msgUnknown};
+        return {msgUnknown};
     }
 }
 

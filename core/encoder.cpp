@@ -55,7 +55,7 @@ Text getbinary(short number) {
     return result;
 }
 
-ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
+EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
     try {
         double x = numval(fields.exponent);
         float s = scaledvalue(fields.mantissa, x);
@@ -67,22 +67,15 @@ ConversionOutcome encodesingle(const DecimalFields& fields) noexcept {
         else if (fields.sign == u"-")
             v = -s;
         else
-            return {{}, msgSignInput};
+            return {msgSignInput};
 
         auto bytes = bytesof(v);
-        Text bits(single::kBits, u'0');
+        EncodeOutcome outcome;
         for (int i = 3; i >= 0; --i) // eight digits each, so no padding is needed
-            writebinary(bits.data() + 8 * (3 - i), bytes[i]);
-
-        ConversionOutcome outcome;
-        outcome.texts.resize(4);
-        outcome.texts[1] = lefttext(bits, 1);
-        outcome.texts[2] = midtext(bits, 2, single::kExponentBits);
-        outcome.texts[3] = righttext(bits, single::kFractionBits);
-        outcome.texts[0] = std::move(bits);
+            writebinary(outcome.digits.data() + 8 * (3 - i), bytes[i]);
         return outcome;
     } catch (...) {
-        return {{}, msgUnknown};
+        return {msgUnknown};
     }
 }
 

@@ -30,12 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool signok = f[0] == u"0" || f[0] == u"1";
     require(signok || outcome.message == msgSignBit);
     require(!signok || f[1].size() == 8 || outcome.message == msgExponentLength);
-    require(outcome.texts.size() <= 1);
 
     // Binary digits only: the value of the pattern to seven digits.
     if (binary(f[0], 1) && binary(f[1], 8) && binary(f[2], 23)) {
-        require(!outcome.message && outcome.texts.size() == 1);
-        require(testing::utf8(outcome.texts[0]) ==
+        require(!outcome.message);
+        require(testing::utf8(outcome.output()) ==
                 testing::decodedtext(pattern(f[0] + f[1] + f[2])));
     }
     return 0;

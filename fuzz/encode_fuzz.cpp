@@ -36,18 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(*outcome.message != msgSignInput || (f[0] != u"+" && f[0] != u"-"));
     } else {
         require(f[0] == u"+" || f[0] == u"-");
-        require(outcome.texts.size() == 4);
-        const Text& bits = outcome.texts[0];
-        require(bits.size() == 32 && bits.find_first_not_of(u"01") == Text::npos);
-        require(outcome.texts[1] == bits.substr(0, 1) && outcome.texts[2] == bits.substr(1, 8) &&
-                outcome.texts[3] == bits.substr(9, 23));
+        require(outcome.bits().find_first_not_of(u"01") == Text::npos);
+        auto [signbit, exponentbits, fractionbits] = outcome.fields();
+        require(signbit + exponentbits + fractionbits == outcome.bits());
     }
 
     bool plain[3];
     std::string sign = ascii(f[0], plain[0]), m = ascii(f[1], plain[1]), e = ascii(f[2], plain[2]);
     if (plain[1] && plain[2] && (sign == "+" || sign == "-") && plaindecimal(m) &&
         plaininteger(e)) {
-        std::string got = outcome.message ? "msgUnknown" : testing::utf8(outcome.texts[0]);
+        std::string got = outcome.message ? "msgUnknown" : testing::utf8(outcome.bits());
         require(got == expectedbits(sign, m, e));
     }
     return 0;

@@ -19,16 +19,26 @@ namespace tessarin::fuzzing {
         }                                                                                          \
     } while (false)
 
-// Texts alone, a Message alone, or both only for msgZeroDivisor; every
-// Message one of the six.
-inline void checkshape(const ConversionOutcome& outcome) {
-    if (outcome.message) {
-        require(std::find(std::begin(allmessages), std::end(allmessages), *outcome.message) !=
-                std::end(allmessages));
-        require(outcome.texts.empty() || *outcome.message == msgZeroDivisor);
-    } else {
-        require(!outcome.texts.empty());
-    }
+inline bool known(const Message& message) {
+    return std::find(std::begin(allmessages), std::end(allmessages), message) !=
+           std::end(allmessages);
+}
+
+// Bits alone or a Message alone, the Message one of the six.
+inline void checkshape(const EncodeOutcome& outcome) {
+    if (outcome.message)
+        require(known(*outcome.message) && outcome.bits().empty());
+    else
+        require(outcome.bits().size() == 32);
+}
+
+// Output alone, a Message alone, or both only for msgZeroDivisor.
+inline void checkshape(const DecodeOutcome& outcome) {
+    if (outcome.message)
+        require(known(*outcome.message) &&
+                (outcome.output().empty() || *outcome.message == msgZeroDivisor));
+    else
+        require(!outcome.output().empty());
 }
 
 } // namespace tessarin::fuzzing

@@ -205,11 +205,11 @@ void Form1::Command2_Click() {
             showmessage(this, *outcome.message);
             return;
         }
-        const auto& texts = outcome.texts; // bit text, sign bit, exponent bits, fraction bits
-        Label2->setText(QString::fromStdU16String(texts.at(0)));
-        Text4->setText(QString::fromStdU16String(texts.at(1)));
-        Text5->setText(QString::fromStdU16String(texts.at(2)));
-        Text6->setText(QString::fromStdU16String(texts.at(3)));
+        tessarin::BinaryFields bitfields = outcome.fields();
+        Label2->setText(qtext(outcome.bits()));
+        Text4->setText(qtext(bitfields.signbit));
+        Text5->setText(qtext(bitfields.exponentbits));
+        Text6->setText(qtext(bitfields.fractionbits));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
@@ -223,9 +223,9 @@ void Form1::Command1_Click() {
         auto outcome = tessarin::decodesingle(fields);
         if (outcome.message)
             showmessage(this, *outcome.message); // alone, or before its output
-        if (outcome.texts.empty())
+        if (outcome.output().empty())
             return;
-        Label2->setText(QString::fromStdU16String(outcome.texts.at(0)));
+        Label2->setText(qtext(outcome.output()));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -15,9 +15,9 @@ struct Case {
     const char* expected; // output text, or the name of a Message
 };
 
-std::string describe(const ConversionOutcome& outcome) {
+std::string describe(const DecodeOutcome& outcome) {
     if (outcome.message) {
-        EXPECT_TRUE(outcome.texts.empty());
+        EXPECT_TRUE(outcome.output().empty());
         if (outcome.message == msgSignBit)
             return "msgSignBit";
         if (outcome.message == msgExponentLength)
@@ -28,8 +28,7 @@ std::string describe(const ConversionOutcome& outcome) {
             return "msgUnknown";
         return "another message";
     }
-    EXPECT_EQ(outcome.texts.size(), 1u);
-    return utf8(outcome.texts.at(0));
+    return utf8(outcome.output());
 }
 
 template <std::size_t N> void checkall(const Case (&cases)[N]) {
@@ -130,8 +129,7 @@ TEST(Decode, ZeroReadingOfANonzeroFraction) {
     // F = "1e-999" reads as 0 though it holds a 1: Φ stays 0 and so does I.
     auto outcome = decodesingle({u"0", u"01111110", u"e-999"});
     EXPECT_EQ(outcome.message, msgZeroDivisor);
-    ASSERT_EQ(outcome.texts.size(), 1u);
-    EXPECT_EQ(outcome.texts[0], u"+0");
+    EXPECT_EQ(outcome.output(), u"+0");
 }
 
 TEST(Formatten, RoundsOnceToSevenDigitsTiesToEven) {

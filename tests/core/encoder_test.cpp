@@ -17,14 +17,14 @@ struct Case {
     const char* expected; // 32 bits, or the name of a Message
 };
 
-std::string describe(const ConversionOutcome& outcome) {
+std::string describe(const EncodeOutcome& outcome) {
     if (outcome.message == msgSignInput)
         return "msgSignInput";
     if (outcome.message == msgUnknown)
         return "msgUnknown";
     if (outcome.message)
         return "another message";
-    return utf8(outcome.texts.at(0));
+    return utf8(outcome.bits());
 }
 
 template <std::size_t N> void checkall(const Case (&cases)[N]) {
@@ -34,18 +34,25 @@ template <std::size_t N> void checkall(const Case (&cases)[N]) {
             << "sign '" << utf8(c.sign) << "' mantissa '" << utf8(c.mantissa) << "' exponent '"
             << utf8(c.exponent) << "'";
         if (outcome.message) {
-            EXPECT_TRUE(outcome.texts.empty());
-        } else {
-            ASSERT_EQ(outcome.texts.size(), 4u);
-            const Text& bits = outcome.texts[0];
-            EXPECT_EQ(outcome.texts[1], bits.substr(0, 1));
-            EXPECT_EQ(outcome.texts[2], bits.substr(1, 8));
-            EXPECT_EQ(outcome.texts[3], bits.substr(9));
+            EXPECT_TRUE(outcome.bits().empty());
         }
     }
 }
 
 } // namespace
+
+TEST(Encode, CutsTheThreeFieldsFromTheBitText) {
+    auto outcome = encodesingle({u"+", u"3.14159", u"0"});
+    auto [signbit, exponentbits, fractionbits] = outcome.fields();
+    EXPECT_EQ(signbit, u"0");
+    EXPECT_EQ(exponentbits, u"10000000");
+    EXPECT_EQ(fractionbits, u"10010010000111111010000");
+    EXPECT_EQ(decodesingle(outcome.fields()).output(), u"+3.14159"); // what 十进制 reads back
+
+    auto failed = encodesingle({u"x", u"1", u"0"});
+    auto [nosign, noexponent, nofraction] = failed.fields();
+    EXPECT_EQ(nosign + noexponent + nofraction, u"");
+}
 
 TEST(Encode, SignsZerosAndOrdinaryValues) {
     const Case cases[] = {

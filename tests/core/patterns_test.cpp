@@ -33,9 +33,9 @@ Text sub(std::uint32_t bits, int from, int count) {
 std::string checkpattern(std::uint32_t bits) {
     auto decoded = decodesingle({sub(bits, 0, 1), sub(bits, 1, 8), sub(bits, 9, 23)});
     std::string expected = decodedtext(bits);
-    if (decoded.message || decoded.texts.size() != 1 || utf8(decoded.texts[0]) != expected) {
+    if (decoded.message || utf8(decoded.output()) != expected) {
         std::string problem = "decodes to ";
-        problem += decoded.texts.empty() ? std::string("a message") : utf8(decoded.texts[0]);
+        problem += decoded.message ? std::string("a message") : utf8(decoded.output());
         return problem.append(", not ").append(expected);
     }
 
@@ -47,9 +47,9 @@ std::string checkpattern(std::uint32_t bits) {
     std::string decimal = buffer;
     auto e = decimal.find('e');
     auto encoded = encodesingle({u"+", u16(decimal.substr(0, e)), u16(decimal.substr(e + 1))});
-    if (encoded.message || utf8(encoded.texts.at(0)) != bitstext(bits))
+    if (encoded.message || utf8(encoded.bits()) != bitstext(bits))
         return decimal.append(" encodes to ")
-            .append(encoded.message ? std::string("a message") : utf8(encoded.texts.at(0)));
+            .append(encoded.message ? std::string("a message") : utf8(encoded.bits()));
     return {};
 }
 

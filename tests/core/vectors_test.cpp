@@ -28,7 +28,7 @@ TEST(Vectors, EveryLineEncodesToItsFloat32Column) {
             auto outcome = encodesingle({u"+", u16(decimal), u""});
             bool infinite = (bits & 0x7FFFFFFFu) == 0x7F800000u;
             bool ok = infinite ? outcome.message == msgUnknown
-                               : !outcome.message && utf8(outcome.texts.at(0)) == bitstext(bits);
+                               : !outcome.message && utf8(outcome.bits()) == bitstext(bits);
             if (!ok && ++failures <= 20)
                 ADD_FAILURE() << file.path().filename() << ": " << decimal << " should give "
                               << (infinite ? "msgUnknown" : bitstext(bits));
