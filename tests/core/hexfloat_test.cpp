@@ -25,7 +25,7 @@ namespace {
 
 std::string encoded(const std::string& mantissa, const std::string& exponent = "0") {
     auto outcome = encodesingle({u"+", u16(mantissa), u16(exponent)});
-    return outcome.message ? utf8(outcome.message->prompt) : utf8(outcome.texts.at(0));
+    return outcome.message ? utf8(outcome.message->prompt) : utf8(outcome.bits());
 }
 
 std::string bitsof(float value) {
