@@ -10,6 +10,22 @@ BigNumber::BigNumber(std::uint64_t value) {
         limbs.push_back(static_cast<std::uint32_t>(value));
 }
 
+BigNumber BigNumber::fromdigits(std::string_view digits) {
+    BigNumber number;
+    std::size_t first = digits.size() % 9; // then nine digits per step
+    std::uint32_t chunk = 0, scale = 1;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+        scale *= 10;
+        if ((i + 1) % 9 == first % 9 || i + 1 == digits.size()) {
+            number.multiply(scale).add(chunk);
+            chunk = 0;
+            scale = 1;
+        }
+    }
+    return number;
+}
+
 void BigNumber::trim() {
     while (!limbs.empty() && limbs.back() == 0)
         limbs.pop_back();

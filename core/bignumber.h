@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessarin {
@@ -12,6 +13,8 @@ namespace tessarin {
 class BigNumber {
 public:
     BigNumber(std::uint64_t value = 0);
+    // From decimal digits, most significant first.
+    static BigNumber fromdigits(std::string_view digits);
 
     bool iszero() const { return limbs.empty(); }
     std::size_t bitlength() const;
