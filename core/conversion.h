@@ -3,23 +3,31 @@
 #pragma once
 
 #include "singleformat.h"
+#include "text.h"
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace tessarin {
 
-// Lengths and positions count UTF-16 code units.
-using Text = std::u16string;
+// A prompt and a title, shown together in one modal message box. Its views
+// cannot dangle: the constructor runs only at compile time, so a Message can
+// only view texts of static storage (the six constants below), and nothing
+// can point it elsewhere afterwards.
+class Message {
+public:
+    consteval Message(std::u16string_view prompt, std::u16string_view title)
+        : prompttext(prompt), titletext(title) {}
 
-// A prompt and a title, shown together in one modal message box.
-struct Message {
-    std::u16string_view prompt;
-    std::u16string_view title;
+    std::u16string_view prompt() const { return prompttext; }
+    std::u16string_view title() const { return titletext; }
 
     friend bool operator==(const Message&, const Message&) = default;
+
+private:
+    std::u16string_view prompttext;
+    std::u16string_view titletext;
 };
 
 inline constexpr Message msgZeroDivisor{u"出现了除数为零的情况。", u"错误"};

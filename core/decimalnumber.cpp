@@ -14,18 +14,11 @@ namespace {
 // Far beyond any exponent where a kept digit could still matter.
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
-bool isdigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 std::int64_t clampexponent(std::int64_t e) {
     return std::clamp(e, -kExponentLimit, kExponentLimit);
 }
 
-// Exact powers of ten: 10^22 is the largest a double holds, 10^10 a single.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^22 is the largest power of ten a double holds exactly, 10^10 a single.
 template <typename Float> constexpr int kExactTens = sizeof(Float) == 4 ? 10 : 22;
 template <typename Float> constexpr int kExactDigits = sizeof(Float) == 4 ? 7 : 15;
 
@@ -98,10 +91,10 @@ DecimalNumber scandecimal(const Text& text) {
             number.exponent += !fraction;
         }
     };
-    for (; i < n && isdigit(at(i)); ++i)
+    for (; i < n && isdecimaldigit(at(i)); ++i)
         take(at(i), false);
     if (i < n && at(i) == u'.')
-        for (++i; i < n && isdigit(at(i)); ++i)
+        for (++i; i < n && isdecimaldigit(at(i)); ++i)
             take(at(i), true);
     if (!sawdigit) // no number at all: zero, whatever sign came first
         negative = false;
@@ -112,9 +105,9 @@ DecimalNumber scandecimal(const Text& text) {
         bool negativeexponent = false;
         if (j < n && (at(j) == u'+' || at(j) == u'-'))
             negativeexponent = at(j++) == u'-';
-        if (j < n && isdigit(at(j))) {
+        if (j < n && isdecimaldigit(at(j))) {
             std::int64_t e = 0;
-            for (; j < n && isdigit(at(j)); ++j)
+            for (; j < n && isdecimaldigit(at(j)); ++j)
                 e = std::min(e * 10 + (at(j) - u'0'), kExponentLimit);
             number.exponent = clampexponent(number.exponent + (negativeexponent ? -e : e));
         }
@@ -126,10 +119,8 @@ DecimalNumber scandecimal(const Text& text) {
     return number;
 }
 
-void scaleexponent(DecimalNumber& number, double power) {
-    auto whole = static_cast<std::int64_t>(
-        std::clamp(power, -double(kExponentLimit), double(kExponentLimit)));
-    number.exponent = clampexponent(number.exponent + whole);
+void scaleexponent(DecimalNumber& number, std::int64_t power) {
+    number.exponent = clampexponent(number.exponent + clampexponent(power));
 }
 
 double todouble(const DecimalNumber& number) {
@@ -142,7 +133,7 @@ float tofloat(const DecimalNumber& number) {
 
 bool readsaszero(const Text& text) {
     // Plain digits, too few to overflow: zero exactly when every digit is.
-    if (text.size() < 300 && std::all_of(text.begin(), text.end(), isdigit))
+    if (text.size() < 300 && std::all_of(text.begin(), text.end(), isdecimaldigit))
         return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u'0'; });
     DecimalNumber number = scandecimal(text);
     if (number.digits.empty())

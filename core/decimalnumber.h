@@ -14,6 +14,11 @@ namespace tessarin {
 // 800 and standing one nonzero digit in for any dropped ones rounds the same way.
 inline constexpr std::size_t kKeptDigits = 800;
 
+// The powers of ten a double holds exactly: 10^22 is the last.
+inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The kept digits and the stand-in, in place: reading a number never allocates.
 class DigitBuffer {
 public:
@@ -37,8 +42,8 @@ struct DecimalNumber {
 // Reads the number at the start of the text the way numval does.
 DecimalNumber scandecimal(const Text& text);
 
-// Multiplies the number by 10^power for a whole power, exactly.
-void scaleexponent(DecimalNumber& number, double power);
+// Multiplies the number by 10^power, exactly.
+void scaleexponent(DecimalNumber& number, std::int64_t power);
 
 // Correctly rounded to nearest, ties to even; Failure beyond the format's
 // largest finite value, zero (with the number's sign) below its smallest.

@@ -102,12 +102,12 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
 
         // The typed bits, left to right, weigh 2^7 down to 2^0. A character
         // without a numeric value counts as a 0 bit; the digits 2 to 9 are refused.
-        double E = 0;
+        int E = 0;
         for (int k = single::kExponentBits; k >= 1; --k) {
-            int bit = charval(fields.exponentbits[single::kExponentBits - k]);
+            int bit = charval(fields.exponentbits[std::size_t(single::kExponentBits - k)]);
             if (bit > 1 || bit < 0)
                 return {msgExponentDigit};
-            E += bit * powerof2(k - 1);
+            E += bit << (k - 1);
         }
 
         const Text& f = fields.fractionbits;
@@ -123,7 +123,7 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
                 return written(sign, u"Infinity");
             return written(u"", u"NaN");
         }
-        return output(sign, normalmagnitude(f, static_cast<int>(E) - single::kExponentBias));
+        return output(sign, normalmagnitude(f, E - single::kExponentBias));
     } catch (...) {
         return {msgUnknown};
     }

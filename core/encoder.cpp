@@ -3,6 +3,7 @@
 #include "primitives.h"
 #include "singleformat.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -21,18 +22,23 @@ float scaledvalue(const Text& mantissa, double x) {
         DecimalNumber m = scandecimal(mantissa);
         if (maybebeyonddouble(m))
             todouble(m); // a mantissa beyond the double range fails either way
-        scaleexponent(m, x);
+        // Far below -10^18 every mantissa gives zero, so x fits the integer.
+        scaleexponent(m, static_cast<std::int64_t>(std::max(x, -1e18)));
         return tofloat(m);
     }
     double p = power(10, x);
     return tosingle(numval(mantissa) * p);
 }
 
-// The four bytes of the single, least significant at index 0.
-std::array<std::uint8_t, 4> bytesof(float v) {
+constexpr std::size_t kByteBits = single::kBits / single::kBytes;
+
+// The bytes of the single, least significant at index 0.
+std::array<std::uint8_t, single::kBytes> bytesof(float v) {
     auto bits = std::bit_cast<std::uint32_t>(v);
-    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+    std::array<std::uint8_t, single::kBytes> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(bits >> (kByteBits * i));
+    return bytes;
 }
 
 // getbinary's eight digits written at `out`, so the encoder fills its bit text in place.
@@ -71,8 +77,9 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
 
         auto bytes = bytesof(v);
         EncodeOutcome outcome;
-        for (int i = 3; i >= 0; --i) // eight digits each, so no padding is needed
-            writebinary(outcome.digits.data() + 8 * (3 - i), bytes[i]);
+        char16_t* out = outcome.digits.data();
+        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, out += kByteBits)
+            writebinary(out, *byte); // eight digits each, so no padding is needed
         return outcome;
     } catch (...) {
         return {msgUnknown};

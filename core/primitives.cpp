@@ -16,10 +16,6 @@ namespace {
 // rounds to infinity (the halfway point past the largest single, 2^128 - 2^103).
 constexpr double kSingleOverflow = 0x1.ffffffp127;
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 } // namespace
 
 double numval(const Text& text) {
@@ -47,7 +43,7 @@ Text numtext(double value) {
         end = std::to_chars(first, first + buffer.size(), std::fabs(value),
                             std::chars_format::scientific, 14)
                   .ptr;
-    std::string_view s(first, end - first);
+    std::string_view s(first, static_cast<std::size_t>(end - first));
     auto mark = s.find('e');
     int exponent = 0;
     std::from_chars(s.data() + mark + (s[mark + 1] == '+' ? 2 : 1), end, exponent);
@@ -55,14 +51,17 @@ Text numtext(double value) {
     digits[0] = s[0];
     std::size_t count = 1;
     if (mark > 1) // shortest texts of one digit have no point
-        count = std::copy(s.begin() + 2, s.begin() + mark, digits.begin() + 1) - digits.begin();
+        count = static_cast<std::size_t>(std::copy(s.begin() + 2,
+                                                   s.begin() + static_cast<std::ptrdiff_t>(mark),
+                                                   digits.begin() + 1) -
+                                         digits.begin());
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
     // At most a sign, 15 digits, a point, four zeros or "E-308": built in place.
     std::array<char16_t, 32> out{};
     char16_t* o = out.data();
-    auto put = [&o](const char* first, const char* last) { o = std::copy(first, last, o); };
+    auto put = [&o](const char* from, const char* to) { o = std::copy(from, to, o); };
     const char* d = digits.data();
     if (value < 0)
         *o++ = u'-';
@@ -99,44 +98,18 @@ Text numtext(double value) {
     return Text(out.data(), o);
 }
 
-double roundto(double value, int places) {
-    if (!std::isfinite(value))
-        return value;
-    std::string buffer(330 + static_cast<std::size_t>(std::max(places, 0)), '\0');
-    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                             std::chars_format::fixed, places)
-                   .ptr;
-    double rounded = 0;
-    std::from_chars(buffer.data(), end, rounded);
-    return rounded;
-}
-
 double power(double a, double b) {
     bool whole = std::fabs(b) < 4096 && b == static_cast<int>(b);
     if (a == 2 && whole)
         return powerof2(static_cast<int>(b));
     if (a == 10 && whole && b > 308) // 10^308 is the last finite one
         throw Failure("power beyond range");
-    if (a == 10 && whole && b >= 0 && b <= 22) // exact in a double
-        return kPowersOfTen[static_cast<int>(b)];
+    if (a == 10 && whole && b >= 0 && b < std::size(kPowersOfTen)) // exact in a double
+        return kPowersOfTen[static_cast<std::size_t>(b)];
     double result = std::pow(a, b);
     if (!std::isfinite(result) && std::isfinite(a) && std::isfinite(b))
         throw Failure("power beyond range");
     return result;
-}
-
-double naturallog(double value) {
-    if (!(value > 0))
-        throw Failure("logarithm of a value not above zero");
-    return std::log(value);
-}
-
-std::int16_t floor16(double value) {
-    double floored = std::floor(value);
-    if (!(floored >= std::numeric_limits<std::int16_t>::min() &&
-          floored <= std::numeric_limits<std::int16_t>::max()))
-        throw Failure("beyond 16-bit integer range");
-    return static_cast<std::int16_t>(floored);
 }
 
 std::int32_t nearest32(double value) {
@@ -153,24 +126,27 @@ float tosingle(double value) {
     return static_cast<float>(value);
 }
 
+namespace {
+
+// n clamped to 0 .. the text's length.
+std::size_t within(const Text& text, std::int64_t n) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(text.size())));
+}
+
+} // namespace
+
 Text lefttext(const Text& text, std::int64_t n) {
-    return text.substr(0, static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, text.size())));
+    return text.substr(0, within(text, n));
 }
 
 Text righttext(const Text& text, std::int64_t n) {
-    auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, text.size()));
-    return text.substr(text.size() - count);
+    return text.substr(text.size() - within(text, n));
 }
 
 Text midtext(const Text& text, std::int64_t position, std::int64_t n) {
-    auto start = static_cast<std::size_t>(std::clamp<std::int64_t>(position - 1, 0, text.size()));
-    auto count = static_cast<std::size_t>(std::max<std::int64_t>(n, 0));
-    return text.substr(start, count);
-}
-
-Text reversedtext(Text text) {
-    std::reverse(text.begin(), text.end());
-    return text;
+    return text.substr(within(text, position - 1),
+                       static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
 }
 
 Text repeated(char16_t c, std::int64_t n) {

@@ -2,14 +2,14 @@
 // a routine that cannot give a result throws Failure.
 #pragma once
 
+#include "text.h"
+
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
-#include <string>
 
 namespace tessarin {
-
-using Text = std::u16string;
 
 // A number beyond the range of its type, or another failing arithmetic step.
 struct Failure : std::runtime_error {
@@ -35,7 +35,7 @@ inline constexpr char16_t halfwidth(char16_t c) noexcept {
 // numval of a one-character text: a digit's value, else 0.
 inline int charval(char16_t c) noexcept {
     c = halfwidth(c);
-    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
+    return isdecimaldigit(c) ? c - u'0' : 0;
 }
 
 // General decimal text, at most 15 significant digits, no trailing zeros.
@@ -43,28 +43,34 @@ inline int charval(char16_t c) noexcept {
 //   0.1 -> "0.1"   1e15 -> "1E+15"   1.401298e-45 -> "1.401298E-45"
 Text numtext(double value);
 
-// The value rounded to `places` decimal places, ties to even on its exact value.
-double roundto(double value, int places);
-
 // a to the power b; throws Failure beyond the double range.
 double power(double a, double b);
 
+// The layout of a double, as far as powerof2 writes one.
+namespace binary64 {
+using limits = std::numeric_limits<double>;
+inline constexpr int kFractionBits = limits::digits - 1;                        // 52
+inline constexpr int kExponentBias = limits::max_exponent - 1;                  // 1023
+inline constexpr int kSmallestNormalExponent = limits::min_exponent - 1;        // -1022
+inline constexpr int kSmallestExponent = limits::min_exponent - limits::digits; // -1074
+} // namespace binary64
+
 // 2 to a whole power k, exactly; throws Failure beyond the double range.
 inline double powerof2(int k) {
-    if (k >= -1022 && k <= 1023) // normal: written straight into the exponent field
-        return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
-    if (k >= 1024)
+    using namespace binary64;
+    auto field = [](int e) { // the normal double 2^e, written straight into its exponent field
+        return std::bit_cast<double>(static_cast<std::uint64_t>(e + kExponentBias)
+                                     << kFractionBits);
+    };
+    if (k > kExponentBias)
         throw Failure("power beyond range");
-    return k < -1074 ? 0.0
-                     : 0x1p-1022 *
-                           std::bit_cast<double>(static_cast<std::uint64_t>(k + 1022 + 1023) << 52);
+    if (k >= kSmallestNormalExponent)
+        return field(k);
+    // A subnormal: an exact product of two normal powers.
+    return k < kSmallestExponent
+               ? 0.0
+               : field(kSmallestNormalExponent) * field(k - kSmallestNormalExponent);
 }
-
-// The natural logarithm of a positive value.
-double naturallog(double value);
-
-// The largest whole number not above the value; Failure outside -32768..32767.
-std::int16_t floor16(double value);
 
 // The nearest 32-bit integer; Failure outside its range.
 std::int32_t nearest32(double value);
@@ -77,7 +83,6 @@ float tosingle(double value);
 Text lefttext(const Text& text, std::int64_t n);
 Text righttext(const Text& text, std::int64_t n);
 Text midtext(const Text& text, std::int64_t position, std::int64_t n);
-Text reversedtext(Text text);
 Text repeated(char16_t c, std::int64_t n);
 
 } // namespace tessarin

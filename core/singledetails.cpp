@@ -5,6 +5,7 @@
 #include "primitives.h"
 #include "singleformat.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
@@ -294,7 +295,7 @@ Text roundingerror(const DecimalFields& fields, std::uint32_t bits) {
             typed.negative = !typed.negative;
         if (x != std::trunc(x))
             return u"≈" + widen(approximateerror(typed, x, bits));
-        scaleexponent(typed, x);
+        scaleexponent(typed, static_cast<std::int64_t>(std::clamp(x, -1e18, 1e18)));
         Difference error = exacterror(typed, bits);
         if (typed.digits.size() <= kKeptDigits)
             return widen(error.text());

@@ -25,7 +25,7 @@ namespace {
 
 std::string encoded(const std::string& mantissa, const std::string& exponent = "0") {
     auto outcome = encodesingle({u"+", u16(mantissa), u16(exponent)});
-    return outcome.message ? utf8(outcome.message->prompt) : utf8(outcome.bits());
+    return outcome.message ? utf8(outcome.message->prompt()) : utf8(outcome.bits());
 }
 
 std::string bitsof(float value) {
@@ -137,7 +137,7 @@ TEST(HexFloat, MantissaRoundsOnceToSingle) {
         unsigned __int128 whole = (static_cast<unsigned __int128>(top) << 44) | middle << 4 | last;
         auto expected = roundedsingle(whole, power - 44);
         if (!expected)
-            EXPECT_EQ(encoded(text), utf8(msgUnknown.prompt)) << text;
+            EXPECT_EQ(encoded(text), utf8(msgUnknown.prompt())) << text;
         else
             EXPECT_EQ(encoded(text), bitsof(*expected)) << text;
     }
@@ -154,10 +154,10 @@ TEST(HexFloat, ExponentFieldScalesExactly) {
               bitsof(std::strtof("6.22301527786114170714406405378e-21", nullptr)));
     EXPECT_EQ(encoded("0x1p-1100", "300"),
               bitsof(std::strtof("7.3621518290228626754368661771449651e-32", nullptr)));
-    EXPECT_EQ(encoded("0x1p128", "0"), utf8(msgUnknown.prompt));
+    EXPECT_EQ(encoded("0x1p128", "0"), utf8(msgUnknown.prompt()));
     EXPECT_EQ(encoded("0x1p128", "-1"),
               bitsof(std::strtof("3.4028236692093846346337460743177e37", nullptr)));
-    EXPECT_EQ(encoded("0x1p1024", "-300"), utf8(msgUnknown.prompt)); // beyond a double, as typed
+    EXPECT_EQ(encoded("0x1p1024", "-300"), utf8(msgUnknown.prompt())); // beyond a double, as typed
     EXPECT_EQ(encoded("0x1p-5000", "300"), bitsof(0));
 }
 

@@ -74,9 +74,9 @@ TEST(PatternText, Refusals) {
 
 TEST(PatternText, MessagesSayWhatWasExpected) {
     for (const Message& m : {msgPatternPaste, msgBytesPaste}) {
-        EXPECT_EQ(m.title, u"错误");
-        EXPECT_NE(utf8(m.prompt).find("十六进制"), std::string::npos);
+        EXPECT_EQ(m.title(), u"错误");
+        EXPECT_NE(utf8(m.prompt()).find("十六进制"), std::string::npos);
     }
-    EXPECT_NE(utf8(msgPatternPaste.prompt).find("32 位二进制"), std::string::npos);
-    EXPECT_NE(utf8(msgBytesPaste.prompt).find("小端"), std::string::npos);
+    EXPECT_NE(utf8(msgPatternPaste.prompt()).find("32 位二进制"), std::string::npos);
+    EXPECT_NE(utf8(msgBytesPaste.prompt()).find("小端"), std::string::npos);
 }

@@ -23,6 +23,7 @@ TEST(Numval, ReadsTheNumberAtTheStartOfTheText) {
     for (auto [text, value] : cases)
         EXPECT_EQ(numval(text), value) << tessarin::testing::utf8(text);
     EXPECT_TRUE(std::signbit(numval(u"-0")));
+    EXPECT_FALSE(std::signbit(numval(u"-"))); // a sign without digits is no number
 }
 
 // What a Chinese input method types in full-width mode reads as its ASCII form.
@@ -48,6 +49,12 @@ TEST(Numval, IsCorrectlyRounded) {
     EXPECT_EQ(numval(u"9007199254740993.0000000000000000000000000001"), 9007199254740994.0);
     EXPECT_EQ(numval(u"2.2250738585072011e-308"), 2.2250738585072011e-308);
     EXPECT_EQ(numval(u"1.7976931348623157e308"), std::numeric_limits<double>::max());
+    // Exactly halfway, 147 significant digits: the ones past the 120th decide the tie.
+    const Text halfway = u"1.00000000000000003125076171235709073217899057619552923181202375455953"
+                         u"23586798032228685233471076299875560187274681211988536233548074960708"
+                         u"6181640625";
+    EXPECT_EQ(numval(halfway + u"e-40"), 0x1.16c262777579cp-133); // to even
+    EXPECT_EQ(numval(halfway + u"0000001e-40"), 0x1.16c262777579dp-133);
 }
 
 TEST(Numval, FailsBeyondTheDoubleRange) {
@@ -91,13 +98,6 @@ TEST(Numtext, WritesTheGeneralDecimalForm) {
         EXPECT_EQ(numtext(value), text) << value;
 }
 
-TEST(Roundto, RoundsToDecimalPlaces) {
-    EXPECT_EQ(roundto(3.1415926, 6), 3.141593);
-    EXPECT_EQ(roundto(2.5, 0), 2);
-    EXPECT_EQ(roundto(0.125, 2), 0.12); // 0.125 is exact: a true tie, to even
-    EXPECT_EQ(roundto(2.675, 2), 2.67); // stored just below the tie
-}
-
 TEST(Power, FailsBeyondTheDoubleRange) {
     EXPECT_EQ(power(2, 10), 1024);
     EXPECT_EQ(power(2, -149), std::ldexp(1.0, -149));
@@ -107,14 +107,10 @@ TEST(Power, FailsBeyondTheDoubleRange) {
     EXPECT_THROW(power(2, 1024), Failure);
 }
 
-TEST(IntegerRoutines, FailOutsideTheirRange) {
-    EXPECT_EQ(floor16(-0.5), -1);
-    EXPECT_EQ(floor16(32767.9), 32767);
-    EXPECT_THROW(floor16(32768), Failure);
-    EXPECT_THROW(floor16(-32769), Failure);
+TEST(Nearest32, FailsOutsideItsRange) {
     EXPECT_EQ(nearest32(104), 104);
+    EXPECT_EQ(nearest32(-2147483648.0), -2147483647 - 1);
     EXPECT_THROW(nearest32(3e9), Failure);
-    EXPECT_THROW(naturallog(0), Failure);
 }
 
 TEST(Tosingle, RoundsOnceAndFailsPastTheLargestSingle) {
@@ -138,7 +134,6 @@ TEST(TextRoutines, NeverFailOnShortTexts) {
     EXPECT_EQ(midtext(t, 2, 8), u"bc");
     EXPECT_EQ(midtext(t, 4, 1), u"");
     EXPECT_EQ(midtext(t, 9, 1), u"");
-    EXPECT_EQ(reversedtext(t), u"cba");
     EXPECT_EQ(repeated(u'0', 3), u"000");
     EXPECT_EQ(repeated(u'0', -1), u"");
 }

@@ -1,6 +1,7 @@
 // Public decimal-to-binary32 vectors: every line must encode to its float32 column.
 #include "conversion.h"
 #include "oracle.h"
+#include "singleformat.h"
 #include "texts.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ TEST(Vectors, EveryLineEncodesToItsFloat32Column) {
             auto bits = static_cast<std::uint32_t>(std::stoul(line.substr(5, 8), nullptr, 16));
             std::string decimal = line.substr(31);
             auto outcome = encodesingle({u"+", u16(decimal), u""});
-            bool infinite = (bits & 0x7FFFFFFFu) == 0x7F800000u;
+            bool infinite = single::isinfinite(bits);
             bool ok = infinite ? outcome.message == msgUnknown
                                : !outcome.message && utf8(outcome.bits()) == bitstext(bits);
             if (!ok && ++failures <= 20)

@@ -247,20 +247,37 @@ TEST_F(Window, ClearEmptiesTheInputsAndKeepsTheOutput) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST(MessageBox, IsModalWithStopIconTitlePromptAndOk) {
+// Every box as the user sees it, against the texts written out here.
+TEST(MessageBox, EachIsModalWithStopIconTitlePromptAndOk) {
+    const struct {
+        Message message;
+        const char* title;
+        const char* prompt;
+    } boxes[] = {
+        {tessarin::msgZeroDivisor, "错误", "出现了除数为零的情况。"},
+        {tessarin::msgSignBit, "错误", "IEEE754格式浮点数符号位输入错误！"},
+        {tessarin::msgExponentLength, "错误",
+         "IEEE754格式浮点数阶码位输入错误，可能是不足位，请补齐"},
+        {tessarin::msgExponentDigit, "错误", "阶码位出现了非二进制字符！"},
+        {tessarin::msgUnknown, "警告", "发生未知错误，可能溢出了！"},
+        {tessarin::msgSignInput, "警告！", "IEEE754格式浮点数符号位请输入+/-！"},
+    };
     QWidget parent;
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->parentWidget(), &parent);
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->windowTitle(), "警告！");
-        EXPECT_EQ(box->text(), "IEEE754格式浮点数符号位请输入+/-！");
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-        inspected = true;
-        box->button(QMessageBox::Ok)->click();
-    });
-    showmessagebox(&parent, tessarin::msgSignInput);
-    EXPECT_TRUE(inspected);
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.prompt);
+        bool inspected = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), &parent);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->windowTitle(), QString::fromUtf8(b.title));
+            EXPECT_EQ(box->text(), QString::fromUtf8(b.prompt));
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            inspected = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        showmessagebox(&parent, b.message);
+        EXPECT_TRUE(inspected);
+    }
 }

@@ -1,7 +1,8 @@
 // Seeded random typing, pasting and clicking on the window. After every step:
 // every Message is one of the six, a Message alone left every field as it
 // was, and a successful 二进制 left bit fields that agree with the output.
-// TESSARIN_MONKEY_SEED and TESSARIN_MONKEY_STEPS repeat or lengthen a run.
+// TESSARIN_MONKEY_SEED (a number, or "random") and TESSARIN_MONKEY_STEPS
+// repeat, vary or lengthen a run.
 #include "form1.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <vector>
 
 using tessarin::Message;
 
@@ -148,11 +150,26 @@ unsigned setting(const char* name, unsigned otherwise) {
     return value.isEmpty() ? otherwise : value.toUInt();
 }
 
+// Fixed seeds by default, so a run takes the same time and a failure replays;
+// TESSARIN_MONKEY_SEED=random draws one (printed), a number repeats that one.
+std::vector<unsigned> seeds() {
+    QByteArray chosen = qgetenv("TESSARIN_MONKEY_SEED");
+    if (chosen == "random")
+        return {std::random_device{}()};
+    if (!chosen.isEmpty())
+        return {chosen.toUInt()};
+    return {1, 2, 3};
+}
+
+class Seeded : public ::testing::TestWithParam<unsigned> {};
+
 } // namespace
 
-TEST(Monkey, RandomStepsKeepTheWindowConsistent) {
-    const unsigned seed = setting("TESSARIN_MONKEY_SEED", std::random_device{}());
+TEST_P(Seeded, RandomStepsKeepTheWindowConsistent) {
+    const unsigned seed = GetParam();
     const unsigned steps = setting("TESSARIN_MONKEY_STEPS", 10000);
+    std::printf("seed %u (TESSARIN_MONKEY_SEED=%u repeats this run)\n", seed, seed);
+    std::fflush(stdout);
     Monkey monkey(seed);
     for (unsigned i = 0; i < steps; ++i) {
         if (auto problem = monkey.step()) {
@@ -160,6 +177,7 @@ TEST(Monkey, RandomStepsKeepTheWindowConsistent) {
         }
     }
     EXPECT_GT(monkey.encoded, 0) << "the run never converted successfully";
-    std::printf("%u steps, %d successful conversions to bits, seed %u\n", steps, monkey.encoded,
-                seed);
+    std::printf("%u steps, %d successful conversions to bits\n", steps, monkey.encoded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Monkey, Seeded, ::testing::ValuesIn(seeds()));
