@@ -44,7 +44,12 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X
 top=$Y
 
-at() { xdotool mousemove --sync $((left + $1)) $((top + $2)); }
+# (mousemove --sync would wait for a move that never comes when the pointer is there.)
+pointerat() { test "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$1 Y=$2 "; }
+at() {
+    xdotool mousemove $((left + $1)) $((top + $2))
+    waitfor pointerat $((left + $1)) $((top + $2)) || fail "the pointer did not move"
+}
 clickat() { at "$1" "$2" && xdotool click 1; }
 # Frames sit at (8,88), (8,144), (8,248); controls within them as laid out.
 text1=(25 116)
@@ -126,7 +131,8 @@ setclipboard "0x4049"
 clickat "${text5[@]}" && xdotool key ctrl+shift+v
 box=$(waitwindow "错误") || fail "no message box titled 错误"
 eval "$(xdotool getwindowgeometry --shell "$box")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10)) key Return
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
+waitfor pointerat $((X + WIDTH / 2)) $((Y + 10)) && xdotool key Return
 boxgone() { ! xdotool search --onlyvisible --name '^错误$' >/dev/null 2>&1; }
 waitfor boxgone || fail "the message box did not close on Return"
 [ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "a refused paste changed the fields"
