@@ -266,7 +266,7 @@ Text shortesttext(std::uint32_t bits) {
     std::array<char, 32> buffer{};
     auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::bit_cast<float>(bits)).ptr;
-    return widen(std::string_view(buffer.data(), end - buffer.data()));
+    return widen(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 
 Text hexfloattext(std::uint32_t bits) {
