@@ -42,8 +42,9 @@ template <typename Float> Float round(const DecimalNumber& number) {
         return number.negative ? -Float(0) : Float(0);
     if (Float fast; fastround(number, fast))
         return number.negative ? -fast : fast;
-    // digits, 'e', exponent: on the stack, since this runs on every conversion
-    std::array<char, kKeptDigits + 1 + 24> text{};
+    // digits, 'e', exponent: on the stack, and left unset, since only the
+    // written part is read
+    std::array<char, kKeptDigits + 1 + 24> text;
     char* end = std::copy(number.digits.begin(), number.digits.end(), text.data());
     *end++ = 'e';
     end = std::to_chars(end, text.data() + text.size(), clampexponent(number.exponent)).ptr;

@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace tessarin {
 namespace {
@@ -53,6 +55,30 @@ DecodeOutcome output(std::u16string_view sign, double magnitude) {
         throw Failure("value beyond range");
     auto [value, message] = formatten(magnitude);
     return written(sign, numtext(value), message);
+}
+
+// The value of a fraction text of exactly 23 binary digits; nothing for any other text.
+std::optional<std::uint32_t> binaryfraction(const Text& f) {
+    if (f.size() != single::kFractionBits)
+        return std::nullopt;
+    std::uint32_t fraction = 0;
+    bool binary = true;
+    for (char16_t c : f) {
+        binary &= c == u'0' || c == u'1';
+        fraction = fraction << 1 | (c & 1u);
+    }
+    return binary ? std::optional(fraction) : std::nullopt;
+}
+
+// The sign, then the magnitude kept to seven significant digits: what
+// numtext(formatten(magnitude)) gives for a magnitude above zero, laid out
+// once from its seven rounded digits.
+DecodeOutcome sevendigits(std::u16string_view sign, double magnitude) {
+    DecodeOutcome outcome;
+    char16_t* out = std::copy(sign.begin(), sign.end(), outcome.units.begin());
+    out = writerounded(out, magnitude, 7);
+    outcome.length = static_cast<std::size_t>(out - outcome.units.data());
+    return outcome;
 }
 
 // The magnitude of a normal field: 1.f × 2^e from the digit texts P and F.
@@ -123,7 +149,14 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
                 return written(sign, u"Infinity");
             return written(u"", u"NaN");
         }
-        return output(sign, normalmagnitude(f, E - single::kExponentBias));
+        const int e = E - single::kExponentBias;
+        if (auto fraction = binaryfraction(f)) {
+            // Every partial sum of the digit texts is exact here, so I + Φ is
+            // the single's own magnitude, (2^23 + fraction) × 2^(e - 23).
+            constexpr int kFraction = single::kFractionBits;
+            return sevendigits(sign, (powerof2(kFraction) + *fraction) * powerof2(e - kFraction));
+        }
+        return output(sign, normalmagnitude(f, e));
     } catch (...) {
         return {msgUnknown};
     }

@@ -60,12 +60,16 @@ TEST(Decode, NormalValues) {
 // characters nothing, and short texts are not made up for.
 TEST(Decode, FractionTextAsTyped) {
     const Case cases[] = {
-        {u"0", u"01111111", u"", "+1"},   {u"0", u"01111111", u"1", "+1.5"},
-        {u"0", u"01111111", u"2", "+2"},  {u"0", u"01111111", u"1a", "+1.5"},
+        {u"0", u"01111111", u"", "+1"},
+        {u"0", u"01111111", u"1", "+1.5"},
+        {u"0", u"01111111", u"2", "+2"},
+        {u"0", u"01111111", u"1a", "+1.5"},
         {u"0", u"01111111", u"a1", "+1"}, // reads as 0, so no fraction is added
         {u"0", u"10000010", u"1", "+3"},  // too short for e = 3: P is 11, F empty
-        {u"0", u"10010111", u"", "+2"},   {u"0", u"01111110", u"1", "+0.75"},
+        {u"0", u"10010111", u"", "+2"},
+        {u"0", u"01111110", u"1", "+0.75"},
         {u"0", u"10011000", u"1", "+12"}, // e = 25: the zeros follow the typed digits
+        {u"0", u"01111111", u"20000000000000000000000", "+2"}, // 23 characters, not all bits
     };
     checkall(cases);
 }

@@ -1,6 +1,7 @@
 #include "primitives.h"
 #include "texts.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -96,6 +97,28 @@ TEST(Numtext, WritesTheGeneralDecimalForm) {
     };
     for (auto [value, text] : cases)
         EXPECT_EQ(numtext(value), text) << value;
+}
+
+TEST(Writerounded, RoundsOnceThenWritesAsNumtext) {
+    struct Case {
+        double value;
+        int significant;
+        const char16_t* text;
+    } cases[] = {
+        {3.14159265358979, 7, u"3.141593"},
+        {20625.875, 7, u"20625.88"}, // exact ties: to even
+        {41788.125, 7, u"41788.12"},
+        {9999999.5, 7, u"10000000"}, // carries into a new digit
+        {0x1p-149, 7, u"1.401298E-45"},
+        {0.0001, 7, u"0.0001"},
+        {123456789012345.0, 15, u"123456789012345"},
+        {1e300, 7, u"1E+300"},
+    };
+    for (auto [value, significant, text] : cases) {
+        std::array<char16_t, 22> out;
+        char16_t* end = writerounded(out.data(), value, significant);
+        EXPECT_EQ(Text(out.data(), end), text) << value;
+    }
 }
 
 TEST(Power, FailsBeyondTheDoubleRange) {
