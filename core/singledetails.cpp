@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,21 @@ constexpr std::size_t kLineLength = 48; // longer values continue on the next li
 
 Text widen(std::string_view ascii) {
     return Text(ascii.begin(), ascii.end());
+}
+
+// Texts joined by appending (GCC 12 misreads "literal" + string at -O3 as an
+// overlapping copy, and the build treats warnings as errors).
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts)
+        out.append(part);
+    return out;
+}
+Text join(std::initializer_list<std::u16string_view> parts) {
+    Text out;
+    for (std::u16string_view part : parts)
+        out.append(part);
+    return out;
 }
 
 int exponentfield(std::uint32_t bits) {
@@ -51,10 +67,8 @@ Dyadic magnitudeof(std::uint32_t bits) {
 
 // "E-07", "E+38": the exponent the way numtext writes it.
 std::string exponenttext(std::int64_t exponent) {
-    std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (digits.size() < 2)
-        digits.insert(0, "0");
-    return std::string("E") + (exponent < 0 ? "-" : "+") + digits;
+    std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
+    return join({exponent < 0 ? "E-" : "E+", magnitude < 10 ? "0" : "", std::to_string(magnitude)});
 }
 
 // digits × 10^exponent with every digit, positional from 10^-6 up, else
@@ -75,9 +89,10 @@ std::string alldigits(std::string digits, std::int64_t exponent) {
     if (exponent >= 0)
         return digits.append(static_cast<std::size_t>(exponent), '0');
     if (leading < 0)
-        return "0." + std::string(static_cast<std::size_t>(-leading - 1), '0') + digits;
+        return join({"0.", std::string(static_cast<std::size_t>(-leading - 1), '0'), digits});
     auto whole = static_cast<std::size_t>(leading + 1);
-    return digits.substr(0, whole) + "." + digits.substr(whole);
+    return join(
+        {std::string_view(digits).substr(0, whole), ".", std::string_view(digits).substr(whole)});
 }
 
 // digits × 10^exponent to `keep` significant digits, ties to even: d.ddE-XX.
@@ -93,8 +108,7 @@ std::string fewdigits(std::string digits, std::int64_t exponent, std::size_t kee
             digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
         }
         if (up) { // 9.999 became 10.00
-            digits.insert(0, "1");
-            digits.pop_back();
+            digits[0] = '1';
             ++exponent;
         }
     }
@@ -115,8 +129,9 @@ struct Difference {
 
     std::int64_t leading() const { return exponent + static_cast<std::int64_t>(digits.size()) - 1; }
     std::string text() const {
-        return digits.empty() ? "0"
-                              : (negative ? "-" : "") + fewdigits(digits, exponent, kErrorDigits);
+        return digits.empty()
+                   ? "0"
+                   : join({negative ? "-" : "", fewdigits(digits, exponent, kErrorDigits)});
     }
 };
 
@@ -127,8 +142,6 @@ Difference exacterror(const DecimalNumber& typed, std::uint32_t bits) {
     std::string typeddigits(typed.digits.begin(), typed.digits.end());
     if (stored.significand == 0) // nothing stored: the error is the typed value
         return {typed.negative, typeddigits, typed.exponent};
-    if (typeddigits.empty())
-        typeddigits = "0";
 
     std::int64_t a = std::max<std::int64_t>(0, -typed.exponent);
     std::int64_t b = std::max(0, -stored.power);
@@ -154,7 +167,8 @@ Difference exacterror(const DecimalNumber& typed, std::uint32_t bits) {
 // in extended precision, far finer than the single's rounding.
 std::string approximateerror(const DecimalNumber& typed, double x, std::uint32_t bits) {
     std::string text(typed.digits.begin(), typed.digits.end());
-    text += "e" + std::to_string(typed.exponent);
+    text += 'e';
+    text += std::to_string(typed.exponent);
     long double m = typed.digits.empty() ? 0.0L : std::strtold(text.c_str(), nullptr);
     long double t = m * std::pow(10.0L, static_cast<long double>(x));
     if (typed.negative)
@@ -171,7 +185,7 @@ std::string approximateerror(const DecimalNumber& typed, double x, std::uint32_t
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
     std::int64_t exponent =
         std::stoll(s.substr(e + 1)) - static_cast<std::int64_t>(kErrorDigits - 1);
-    return (error < 0 ? "-" : "") + fewdigits(digits, exponent, kErrorDigits);
+    return join({error < 0 ? "-" : "", fewdigits(digits, exponent, kErrorDigits)});
 }
 
 // A line of the summary; long values continue, indented, on further lines.
@@ -240,24 +254,24 @@ Text hexpattern(std::uint32_t bits) {
     std::string hex(digits.data(), end);
     for (char& c : hex)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return widen("0x" + std::string(8 - hex.size(), '0') + hex);
+    return widen(join({"0x", std::string(8 - hex.size(), '0'), hex}));
 }
 
 Text exactvalue(std::uint32_t bits) {
     if (!isfinitepattern(bits))
         return {};
-    std::string sign = bits & kSignBit ? "-" : "";
+    std::string_view sign = bits & kSignBit ? "-" : "";
     Dyadic value = magnitudeof(bits);
     if (value.significand == 0)
-        return widen(sign + "0");
+        return widen(join({sign, "0"}));
     BigNumber whole(value.significand);
     if (value.power >= 0) {
         whole.shiftleft(static_cast<std::size_t>(value.power));
-        return widen(sign + alldigits(whole.decimaldigits(), 0));
+        return widen(join({sign, alldigits(whole.decimaldigits(), 0)}));
     }
     // significand / 2^k = significand × 5^k / 10^k
     whole.multiplypowerof5(static_cast<std::size_t>(-value.power));
-    return widen(sign + alldigits(whole.decimaldigits(), value.power));
+    return widen(join({sign, alldigits(whole.decimaldigits(), value.power)}));
 }
 
 Text shortesttext(std::uint32_t bits) {
@@ -272,19 +286,20 @@ Text shortesttext(std::uint32_t bits) {
 Text hexfloattext(std::uint32_t bits) {
     if (!isfinitepattern(bits))
         return {};
-    std::string sign = bits & kSignBit ? "-" : "";
+    std::string_view sign = bits & kSignBit ? "-" : "";
     int field = exponentfield(bits);
     std::uint32_t fraction = bits & kFractionMask;
     if (field == 0 && fraction == 0)
-        return widen(sign + "0x0p+0");
+        return widen(join({sign, "0x0p+0"}));
     // 23 fraction bits and one zero bit make six hex digits.
     std::array<char, 8> digits{};
     auto end = std::to_chars(digits.data(), digits.data() + digits.size(), fraction << 1, 16).ptr;
-    std::string hex = std::string(6 - static_cast<std::size_t>(end - digits.data()), '0') +
-                      std::string(digits.data(), end);
+    std::string zeros(6 - static_cast<std::size_t>(end - digits.data()), '0');
     int power = field == 0 ? single::kSubnormalExponent : field - single::kExponentBias;
-    return widen(sign + (field == 0 ? "0x0." : "0x1.") + hex + "p" + (power < 0 ? "" : "+") +
-                 std::to_string(power));
+    return widen(
+        join({sign, field == 0 ? "0x0." : "0x1.", zeros,
+              std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
+              power < 0 ? "p" : "p+", std::to_string(power)}));
 }
 
 Text roundingerror(const DecimalFields& fields, std::uint32_t bits) {
@@ -294,7 +309,7 @@ Text roundingerror(const DecimalFields& fields, std::uint32_t bits) {
         if (fields.sign == u"-")
             typed.negative = !typed.negative;
         if (x != std::trunc(x))
-            return u"≈" + widen(approximateerror(typed, x, bits));
+            return join({u"≈", widen(approximateerror(typed, x, bits))});
         scaleexponent(typed, static_cast<std::int64_t>(std::clamp(x, -1e18, 1e18)));
         Difference error = exacterror(typed, bits);
         if (typed.digits.size() <= kKeptDigits)
@@ -303,8 +318,8 @@ Text roundingerror(const DecimalFields& fields, std::uint32_t bits) {
         // to one unit there: the error is certain only far above that unit.
         std::int64_t certain = typed.exponent + 2 + static_cast<std::int64_t>(kErrorDigits);
         if (!error.digits.empty() && error.leading() >= certain)
-            return u"≈" + widen(error.text());
-        return u"绝对值小于 1" + widen(exponenttext(certain + 1));
+            return join({u"≈", widen(error.text())});
+        return join({u"绝对值小于 1", widen(exponenttext(certain + 1))});
     } catch (const Failure&) { // not for fields that encodesingle accepted
         return {};
     }
