@@ -220,7 +220,7 @@ TEST(SingleDetails, OnlyWholeBitFieldsDescribeASingle) {
     for (BinaryFields fields :
          {BinaryFields{u"0", u"01111111", u""}, BinaryFields{u"0", u"01111111", u"1"},
           BinaryFields{u"0", u"0111111a", z23},
-          BinaryFields{u"0", u"01111111", u"2" + z23.substr(1)},
+          BinaryFields{u"0", u"01111111", u"20000000000000000000000"},
           BinaryFields{u"１", u"01111111", z23}}) {
         auto details = decodeddetails(fields);
         EXPECT_TRUE(details.hex.empty() && details.exact.empty()) << utf8(fields.fractionbits);
