@@ -92,11 +92,21 @@ DecimalNumber scandecimal(const Text& text) {
             number.exponent += !fraction;
         }
     };
-    for (; i < n && isdecimaldigit(at(i)); ++i)
-        take(at(i), false);
-    if (i < n && at(i) == u'.')
-        for (++i; i < n && isdecimaldigit(at(i)); ++i)
-            take(at(i), true);
+    // ASCII digits in a tight loop; a full-width one, folded, resumes it.
+    auto digits = [&](bool fraction) {
+        for (;;) {
+            for (; i < n && isdecimaldigit(text[i]); ++i)
+                take(text[i], fraction);
+            if (i == n || !isdecimaldigit(at(i)))
+                return;
+            take(at(i++), fraction);
+        }
+    };
+    digits(false);
+    if (i < n && at(i) == u'.') {
+        ++i;
+        digits(true);
+    }
     if (!sawdigit) // no number at all: zero, whatever sign came first
         negative = false;
     number.negative = negative;

@@ -29,11 +29,13 @@ double numval(const Text& text);
 // Full-width forms (U+FF01 to U+FF5E, as Chinese input methods type them) as
 // their ASCII forms; every other character as it is.
 inline constexpr char16_t halfwidth(char16_t c) noexcept {
-    return c >= u'\uFF01' && c <= u'\uFF5E' ? static_cast<char16_t>(c - 0xFEE0) : c;
+    return static_cast<char16_t>(c - u'\uFF01') <= 0x5D ? static_cast<char16_t>(c - 0xFEE0) : c;
 }
 
 // numval of a one-character text: a digit's value, else 0.
 inline int charval(char16_t c) noexcept {
+    if (isdecimaldigit(c)) // the common case first, unfolded
+        return c - u'0';
     c = halfwidth(c);
     return isdecimaldigit(c) ? c - u'0' : 0;
 }
