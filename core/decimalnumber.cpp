@@ -1,5 +1,7 @@
 #include "decimalnumber.h"
 
+#include "hexfloat.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -64,12 +66,18 @@ template <typename Float> Float round(const DecimalNumber& number) {
 
 DecimalNumber scandecimal(const Text& text) {
     DecimalNumber number;
+    auto at = [&text](std::size_t k) { return halfwidth(text[k]); };
     std::size_t i = 0, n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
+    if (i < n && (at(i) == u'+' || at(i) == u'-'))
+        negative = at(i++) == u'-';
+    if (i + 1 < n && at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X') &&
+        scanhexfloat(text, i + 2, number)) {
+        number.negative = negative;
+        return number;
+    }
 
     bool sawdigit = false, dropped = false;
     auto take = [&](char16_t c, bool fraction) {
@@ -84,24 +92,34 @@ DecimalNumber scandecimal(const Text& text) {
             number.exponent += !fraction;
         }
     };
-    for (; i < n && isdecimaldigit(text[i]); ++i)
-        take(text[i], false);
-    if (i < n && text[i] == u'.')
-        for (++i; i < n && isdecimaldigit(text[i]); ++i)
-            take(text[i], true);
+    // ASCII digits in a tight loop; a full-width one, folded, resumes it.
+    auto digits = [&](bool fraction) {
+        for (;;) {
+            for (; i < n && isdecimaldigit(text[i]); ++i)
+                take(text[i], fraction);
+            if (i == n || !isdecimaldigit(at(i)))
+                return;
+            take(at(i++), fraction);
+        }
+    };
+    digits(false);
+    if (i < n && at(i) == u'.') {
+        ++i;
+        digits(true);
+    }
     if (!sawdigit) // no number at all: zero, whatever sign came first
         negative = false;
     number.negative = negative;
 
-    if (sawdigit && i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (sawdigit && i < n && (at(i) == u'e' || at(i) == u'E')) {
         std::size_t j = i + 1;
         bool negativeexponent = false;
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            negativeexponent = text[j++] == u'-';
-        if (j < n && isdecimaldigit(text[j])) {
+        if (j < n && (at(j) == u'+' || at(j) == u'-'))
+            negativeexponent = at(j++) == u'-';
+        if (j < n && isdecimaldigit(at(j))) {
             std::int64_t e = 0;
-            for (; j < n && isdecimaldigit(text[j]); ++j)
-                e = std::min(e * 10 + (text[j] - u'0'), kExponentLimit);
+            for (; j < n && isdecimaldigit(at(j)); ++j)
+                e = std::min(e * 10 + (at(j) - u'0'), kExponentLimit);
             number.exponent = clampexponent(number.exponent + (negativeexponent ? -e : e));
         }
     }

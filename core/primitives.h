@@ -22,11 +22,21 @@ struct Failure : std::runtime_error {
 // the first character that cannot continue the number; linear in the text.
 //   "7" -> 7     "a" -> 0     "" -> 0      "-5" -> -5    "1a" -> 1
 //   "a1" -> 0    "+" -> 0     "1e" -> 1    "2.5E-1" -> 0.25
+//   "0x1.8p1" -> 3    "0x" -> 0    "１２" -> 12
 // Correctly rounded; throws Failure beyond the double range.
 double numval(const Text& text);
 
+// Full-width forms (U+FF01 to U+FF5E, as Chinese input methods type them) as
+// their ASCII forms; every other character as it is.
+inline constexpr char16_t halfwidth(char16_t c) noexcept {
+    return static_cast<char16_t>(c - u'\uFF01') <= 0x5D ? static_cast<char16_t>(c - 0xFEE0) : c;
+}
+
 // numval of a one-character text: a digit's value, else 0.
 inline int charval(char16_t c) noexcept {
+    if (isdecimaldigit(c)) // the common case first, unfolded
+        return c - u'0';
+    c = halfwidth(c);
     return isdecimaldigit(c) ? c - u'0' : 0;
 }
 

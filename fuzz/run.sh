@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 megabyte=$(head -c 1048576 /dev/zero | tr '\0' '7')
 status=0
 printf '%-12s %10s %12s %8s\n' target seconds executions exec/s
-for target in encode_fuzz decode_fuzz numval_fuzz; do
+for target in encode_fuzz decode_fuzz numval_fuzz pattern_fuzz; do
     corpus=$work/$target
     big=$work/$target-big
     mkdir -p "$corpus" "$big"
@@ -27,7 +27,10 @@ for target in encode_fuzz decode_fuzz numval_fuzz; do
         printf '0\n01101000\n%s' "$megabyte" >"$big/small" ;;
     numval_fuzz)
         printf '%s' "$megabyte" >"$big/digits"
-        printf '1e-%s' "$megabyte" >"$big/exponent" ;;
+        printf '1e-%s' "$megabyte" >"$big/exponent"
+        printf '0x%s' "$megabyte" >"$big/hex" ;;
+    pattern_fuzz)
+        printf '%s' "$megabyte" >"$big/digits" ;;
     esac
     log=$work/$target.log
     if ! "$bin/$target" -rss_limit_mb=4096 -timeout=60 -artifact_prefix="$work/" "$big"/* \

@@ -4,6 +4,8 @@
 #include "fonts.h"
 #include "framestyle.h"
 #include "keyboard.h"
+#include "outputdetails.h"
+#include "patternpaste.h"
 #include "translations.h"
 #include "wholecharacters.h"
 #include "win32hints.h"
@@ -122,6 +124,7 @@ void Form1::createcontrols() {
     Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1);
     Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8);
     Text6 = field(Frame2, "Text6", QStringLiteral("尾数位"), 23);
+    addpatternpaste(Text4, Text5, Text6, showmessage);
 
     Frame3 = make<QGroupBox>(this, "Frame3", QStringLiteral("输出："));
     Label2 = make<QLabel>(Frame3, "Label2");
@@ -133,6 +136,7 @@ void Form1::createcontrols() {
     // Selectable and copyable with the mouse, but never a tab stop.
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addoutputmenu();
+    details = new OutputDetails(Label2);
 
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("十进制"));
     Command2 = make<QPushButton>(this, "Command2", QStringLiteral("二进制"));
@@ -212,6 +216,7 @@ void Form1::Command2_Click() {
         Text4->setText(qtext(bitfields.signbit));
         Text5->setText(qtext(bitfields.exponentbits));
         Text6->setText(qtext(bitfields.fractionbits));
+        details->show(tessarin::encodeddetails(fields, outcome.bits()));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
@@ -228,6 +233,7 @@ void Form1::Command1_Click() {
         if (outcome.output().empty())
             return;
         Label2->setText(qtext(outcome.output()));
+        details->show(tessarin::decodeddetails(fields));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class OutputDetails;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,7 @@ private:
     QLineEdit* Text6;
     QGroupBox* Frame3;
     QLabel* Label2;
+    OutputDetails* details; // Label2's tooltip and copy items
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;

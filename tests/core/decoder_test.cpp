@@ -74,6 +74,19 @@ TEST(Decode, FractionTextAsTyped) {
     checkall(cases);
 }
 
+// Full-width digits count as bits, as numval reads them; the sign bit stays an
+// exact comparison.
+TEST(Decode, FullWidthBits) {
+    const Case cases[] = {
+        {u"0", u"１０００００００", u"１００１００１００００１１１１１１０１００００", "+3.14159"},
+        {u"1", u"10000010", u"０１０００", "-10"},
+        {u"0", u"０１１１１１１１", u"", "+1"},
+        {u"0", u"０１１１１１２１", u"", "msgExponentDigit"},
+        {u"１", u"01111111", u"", "msgSignBit"},
+    };
+    checkall(cases);
+}
+
 TEST(Decode, InputChecksInOrder) {
     const Case cases[] = {
         {u"2", u"01111111", u"", "msgSignBit"},

@@ -141,6 +141,36 @@ TEST(Encode, RoundsOnceFromTheTypedDigits) {
     checkall(cases);
 }
 
+// Rows as a Chinese input method types them in full-width mode. The sign
+// text stays an exact comparison.
+TEST(Encode, FullWidthRows) {
+    const Case cases[] = {
+        {u"+", u"３．１４１５９", u"０", "01000000010010010000111111010000"},
+        {u"-", u"１０", u"", "11000001001000000000000000000000"},
+        {u"+", u"－５", u"０", "11000000101000000000000000000000"},
+        {u"+", u"２．５", u"－１", "00111110100000000000000000000000"},
+        {u"+", u"１Ｅ３", u"", "01000100011110100000000000000000"},
+        {u"+", u"１", u"－４５", "00000000000000000000000000000001"},
+        {u"+", u"１", u"３９", "msgUnknown"},
+        {u"＋", u"３．１４１５９", u"０", "msgSignInput"},
+        {u"－", u"１", u"０", "msgSignInput"},
+    };
+    checkall(cases);
+}
+
+// Hexadecimal floats in the mantissa, scaled by the exponent field's power of ten.
+TEST(Encode, HexadecimalMantissa) {
+    const Case cases[] = {
+        {u"+", u"0x1.921fb6p+1", u"0", "01000000010010010000111111011011"},
+        {u"+", u"0x1p-1", u"1", "01000000101000000000000000000000"}, // 5
+        {u"-", u"0X1.8P1", u"", "11000000010000000000000000000000"},
+        {u"+", u"0x1p-149", u"", "00000000000000000000000000000001"},
+        {u"+", u"0x1p128", u"", "msgUnknown"},
+        {u"+", u"0x", u"", "00000000000000000000000000000000"},
+    };
+    checkall(cases);
+}
+
 TEST(Getbinary, WritesEightDigits) {
     EXPECT_EQ(getbinary(0), u"00000000");
     EXPECT_EQ(getbinary(1), u"00000001");

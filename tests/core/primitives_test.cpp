@@ -14,36 +14,34 @@ TEST(Numval, ReadsTheNumberAtTheStartOfTheText) {
         const char16_t* text;
         double value;
     } cases[] = {
-        {u"", 0},
-        {u"7", 7},
-        {u"a", 0},
-        {u" ", 0},
-        {u"+", 0},
-        {u".", 0},
-        {u"-5", -5},
-        {u"3.14159", 3.14159},
-        {u"1a", 1},
-        {u"a1", 0},
-        {u"  42", 42},
-        {u"\t-.5", -0.5},
-        {u"1e", 1},
-        {u"1e+", 1},
-        {u"1E3", 1000},
-        {u"2.5e-1", 0.25},
-        {u"12 34", 12},
-        {u"1.2.3", 1.2},
-        {u"e5", 0},
-        {u"007", 7},
-        {u"１", 0},
-        {u"1e-400", 0},
-        {u"- 5", 0},
-        {u"+.5e1x", 5},
-        {u"01111111", 1111111},
+        {u"", 0},       {u"7", 7},       {u"a", 0},      {u" ", 0},
+        {u"+", 0},      {u".", 0},       {u"-5", -5},    {u"3.14159", 3.14159},
+        {u"1a", 1},     {u"a1", 0},      {u"  42", 42},  {u"\t-.5", -0.5},
+        {u"1e", 1},     {u"1e+", 1},     {u"1E3", 1000}, {u"2.5e-1", 0.25},
+        {u"12 34", 12}, {u"1.2.3", 1.2}, {u"e5", 0},     {u"007", 7},
+        {u"1e-400", 0}, {u"- 5", 0},     {u"+.5e1x", 5}, {u"01111111", 1111111},
     };
     for (auto [text, value] : cases)
         EXPECT_EQ(numval(text), value) << tessarin::testing::utf8(text);
     EXPECT_TRUE(std::signbit(numval(u"-0")));
     EXPECT_FALSE(std::signbit(numval(u"-"))); // a sign without digits is no number
+}
+
+// What a Chinese input method types in full-width mode reads as its ASCII form.
+TEST(Numval, ReadsFullWidthFormsAsAscii) {
+    struct Case {
+        const char16_t* text;
+        double value;
+    } cases[] = {
+        {u"１２３", 123},  {u"３．１４１５９", 3.14159}, {u"－５", -5},   {u"＋．５", 0.5},
+        {u"１Ｅ３", 1000}, {u"２．５ｅ－１", 0.25},      {u"１2３", 123}, {u"１ａ", 1},
+        {u"ａ１", 0},      {u"０ｘ１ｐ３", 8},           {u"１。５", 1},  {u"\u3000１", 0},
+    };
+    for (auto [text, value] : cases)
+        EXPECT_EQ(numval(text), value) << tessarin::testing::utf8(text);
+    for (char16_t c = u'０'; c <= u'９'; ++c)
+        EXPECT_EQ(charval(c), c - u'０');
+    EXPECT_EQ(charval(u'Ａ'), 0);
 }
 
 TEST(Numval, IsCorrectlyRounded) {

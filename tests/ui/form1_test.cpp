@@ -269,9 +269,11 @@ TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {
 
     ASSERT_EQ(label2->contextMenuPolicy(), Qt::ActionsContextMenu);
     QList<QAction*> menu = label2->actions();
-    ASSERT_EQ(menu.size(), 2);
+    ASSERT_EQ(menu.size(), 4);
     EXPECT_EQ(menu[0]->text(), "复制");
-    EXPECT_EQ(menu[1]->text(), "全选");
+    EXPECT_EQ(menu[1]->text(), "复制十六进制");
+    EXPECT_EQ(menu[2]->text(), "复制精确值");
+    EXPECT_EQ(menu[3]->text(), "全选");
 
     label2->setText("01000000010010010000111111010000");
     menu[0]->trigger(); // nothing selected: the whole output
@@ -279,7 +281,7 @@ TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {
     label2->setSelection(1, 8);
     menu[0]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "10000000");
-    menu[1]->trigger();
+    menu[3]->trigger();
     EXPECT_EQ(label2->selectedText(), label2->text());
 }
 

@@ -1,0 +1,135 @@
+#include "hexfloat.h"
+
+#include "bignumber.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace tessarin {
+namespace {
+
+constexpr std::int64_t kPowerLimit = 1'000'000'000;
+constexpr std::int64_t kBeyondDouble = 1100;
+constexpr std::int64_t kBelowAnything = -5000;
+// 65536 bits, far more than any rounding here looks at; keeps reading linear.
+constexpr std::int64_t kKeptHexDigits = 16384;
+
+int hexvalue(char16_t c) {
+    c = halfwidth(c);
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+bool isdecimal(char16_t c) {
+    c = halfwidth(c);
+    return c >= u'0' && c <= u'9';
+}
+
+// The hex digits as one whole number, seven digits per multiplication.
+class HexDigits {
+public:
+    void push(int digit) {
+        pending = pending << 4 | static_cast<std::uint32_t>(digit);
+        if (++count == 7)
+            flush();
+    }
+    BigNumber take() {
+        flush();
+        return std::move(whole);
+    }
+
+private:
+    void flush() {
+        whole.multiply(1u << (4 * count)).add(pending);
+        pending = 0;
+        count = 0;
+    }
+    BigNumber whole;
+    std::uint32_t pending = 0;
+    int count = 0;
+};
+
+void setdigits(DecimalNumber& number, const std::string& digits, std::int64_t exponent) {
+    auto last = digits.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
+    std::size_t kept = std::min<std::size_t>(last + 1, kKeptDigits);
+    for (std::size_t i = 0; i < kept; ++i)
+        number.digits.push_back(digits[i]);
+    exponent += static_cast<std::int64_t>(last + 1 - kept);
+    if (kept <= last) { // dropped digits, the last of them nonzero: a stand-in
+        number.digits.push_back('1');
+        exponent -= 1;
+    }
+    number.exponent = exponent;
+}
+
+} // namespace
+
+bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
+    std::size_t i = start, n = text.size();
+    HexDigits digits;
+    bool sawdigit = false, fraction = false, dropped = false;
+    std::int64_t kept = 0, shift = 0; // value = digits × 16^shift
+    auto take = [&](int digit) {
+        sawdigit = true;
+        if (kept < kKeptHexDigits) {
+            kept += kept > 0 || digit != 0;
+            digits.push(digit);
+            shift -= fraction;
+        } else {
+            dropped |= digit != 0;
+            shift += !fraction;
+        }
+    };
+    for (; i < n && hexvalue(text[i]) >= 0; ++i)
+        take(hexvalue(text[i]));
+    if (i < n && halfwidth(text[i]) == u'.')
+        for (fraction = true, ++i; i < n && hexvalue(text[i]) >= 0; ++i)
+            take(hexvalue(text[i]));
+    if (!sawdigit)
+        return false;
+    if (dropped) { // a nonzero digit below the kept ones stands in for them
+        digits.push(1);
+        shift -= 1;
+    }
+
+    std::int64_t power = 0;
+    if (i < n && (halfwidth(text[i]) == u'p' || halfwidth(text[i]) == u'P')) {
+        std::size_t j = i + 1;
+        bool negative = j < n && halfwidth(text[j]) == u'-';
+        if (j < n && (halfwidth(text[j]) == u'+' || halfwidth(text[j]) == u'-'))
+            ++j;
+        for (; j < n && isdecimal(text[j]); ++j)
+            power = std::min(power * 10 + charval(text[j]), kPowerLimit);
+        if (negative)
+            power = -power;
+    }
+
+    BigNumber whole = digits.take();
+    number.digits = DigitBuffer();
+    number.exponent = 0;
+    if (whole.iszero())
+        return true;
+    // value = whole × 2^q, at least 2^(top - 1) and below 2^top
+    std::int64_t q = std::clamp(power + 4 * shift, -8 * kPowerLimit, 8 * kPowerLimit);
+    std::int64_t top = static_cast<std::int64_t>(whole.bitlength()) + q;
+    if (top >= kBeyondDouble) {
+        number.digits.push_back('1');
+        number.exponent = 400;
+    } else if (top >= kBelowAnything) {
+        if (q >= 0)
+            setdigits(number, whole.shiftleft(static_cast<std::size_t>(q)).decimaldigits(), 0);
+        else // whole / 2^-q = whole × 5^-q / 10^-q
+            setdigits(number, whole.multiplypowerof5(static_cast<std::size_t>(-q)).decimaldigits(),
+                      q);
+    }
+    return true;
+}
+
+} // namespace tessarin

@@ -1,0 +1,54 @@
+// readpattern on arbitrary clipboard texts, and the details of what it reads.
+#include "fuzzinput.h"
+#include "outcomes.h"
+#include "patterntext.h"
+#include "singledetails.h"
+#include "texts.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+
+using namespace tessarin;
+using namespace tessarin::fuzzing;
+
+namespace {
+
+float readback(const Text& text) {
+    return std::strtof(testing::utf8(text).c_str(), nullptr);
+}
+
+// The details of any pattern read back to it: the hex pattern as a pattern,
+// the exact value, the shortest text and the hex float as the same single.
+void checkdetails(std::uint32_t bits) {
+    require(readpattern(hexpattern(bits), ByteOrder::written) == bits);
+    float value = std::bit_cast<float>(bits);
+    if (!std::isfinite(value)) {
+        require(exactvalue(bits).empty() && shortesttext(bits).empty());
+        return;
+    }
+    for (const Text& text : {exactvalue(bits), shortesttext(bits), hexfloattext(bits)}) {
+        float back = readback(text);
+        require(back == value && std::signbit(back) == std::signbit(value));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Text text = decode(data, size);
+    auto written = readpattern(text, ByteOrder::written);
+    auto memory = readpattern(text, ByteOrder::memory);
+    // One spelling, two byte orders: both read or neither, bytes reversed.
+    require(written.has_value() == memory.has_value());
+    if (written) {
+        auto w = *written;
+        require(*memory == (w >> 24 | (w >> 8 & 0xFF00) | (w << 8 & 0xFF0000) | w << 24));
+        require(readpattern(u"  " + text + u"\n", ByteOrder::written) == written);
+        checkdetails(w);
+    }
+    if (size >= 4) // any four bytes as a pattern
+        checkdetails(static_cast<std::uint32_t>(data[0]) << 24 | data[1] << 16 | data[2] << 8 |
+                     data[3]);
+    return 0;
+}

@@ -1,0 +1,229 @@
+// The output's details against independent exact arithmetic: glibc's printf
+// writes every digit of a binary value, strtod reads hex floats exactly, and
+// the rounding errors were worked out with exact rationals.
+#include "oracle.h"
+#include "singledetails.h"
+#include "texts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace tessarin;
+using tessarin::testing::bitstext;
+using tessarin::testing::u16;
+using tessarin::testing::utf8;
+
+namespace {
+
+// A decimal text as (digits without leading or trailing zeros, exponent of the first).
+struct Normal {
+    std::string digits;
+    long exponent = 0;
+    bool negative = false;
+    friend bool operator==(const Normal&, const Normal&) = default;
+};
+
+Normal normalise(const std::string& text) {
+    Normal n;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        n.negative = true;
+        ++i;
+    }
+    long exponent = 0, point = -1;
+    std::string digits;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.')
+            point = static_cast<long>(digits.size());
+        else
+            digits += text[i];
+    }
+    if (i < text.size())
+        exponent = std::atol(text.c_str() + i + 1);
+    if (point < 0)
+        point = static_cast<long>(digits.size());
+    auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return {"0", 0, n.negative};
+    n.exponent = exponent + point - static_cast<long>(first) - 1;
+    n.digits = digits.substr(first, digits.find_last_not_of('0') + 1 - first);
+    return n;
+}
+
+std::string checkpattern(std::uint32_t bits) {
+    float value = std::bit_cast<float>(bits);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "0x%08X", bits);
+    if (utf8(hexpattern(bits)) != expected)
+        return "hex " + utf8(hexpattern(bits));
+    if (!std::isfinite(value))
+        return exactvalue(bits).empty() && shortesttext(bits).empty() && hexfloattext(bits).empty()
+                   ? ""
+                   : "a non-finite value with digits";
+
+    char all[160];
+    std::snprintf(all, sizeof all, "%.120e", static_cast<double>(value)); // exact in glibc
+    std::string exact = utf8(exactvalue(bits));
+    if (normalise(exact) != normalise(all) || exact.find_first_of("eE") != exact.rfind('E'))
+        return "exact " + exact + ", not " + all;
+
+    char shortest[32];
+    auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+    if (utf8(shortesttext(bits)) != std::string(shortest, end))
+        return "shortest " + utf8(shortesttext(bits));
+
+    std::string hex = utf8(hexfloattext(bits));
+    double read = std::strtod(hex.c_str(), nullptr);
+    if (read != static_cast<double>(value) || std::signbit(read) != std::signbit(value) ||
+        ((bits & 0x7FFFFFFF) != 0 && hex.find('p') - hex.find('.') != 7))
+        return "hex float " + hex;
+    return {};
+}
+
+std::string errorof(const char16_t* sign, const char16_t* mantissa, const char16_t* exponent) {
+    DecimalFields fields{sign, mantissa, exponent};
+    auto outcome = encodesingle(fields);
+    EXPECT_FALSE(outcome.message);
+    std::uint32_t bits = 0;
+    for (char16_t c : outcome.bits())
+        bits = bits << 1 | (c == u'1');
+    return utf8(roundingerror(fields, bits));
+}
+
+} // namespace
+
+TEST(SingleDetails, StridedPatternsAgainstExactArithmetic) {
+    std::uint32_t edges[] = {0,          0x80000000, 1,          0x807FFFFF, 0x00800000,
+                             0x7F7FFFFF, 0xFF7FFFFF, 0x7F800000, 0xFF800000, 0x7FC00000,
+                             0x7F800001, 0x3F800000, 0x40490FD0, 0x4B800001};
+    for (std::uint32_t bits : edges)
+        EXPECT_EQ(checkpattern(bits), "") << bitstext(bits);
+    // Every n-th pattern (TESSARIN_PATTERN_STRIDE), spread over the cores.
+    const char* setting = std::getenv("TESSARIN_PATTERN_STRIDE");
+    const std::uint64_t stride = std::max(1L, setting ? std::atol(setting) : 251L);
+    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<int> failures{0};
+    std::mutex report;
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back([&, w] {
+            for (std::uint64_t p = w * stride; p < (1ULL << 32); p += workers * stride) {
+                auto problem = checkpattern(static_cast<std::uint32_t>(p));
+                if (!problem.empty() && failures++ < 20) {
+                    std::lock_guard lock(report);
+                    ADD_FAILURE() << bitstext(static_cast<std::uint32_t>(p)) << ": " << problem;
+                }
+            }
+        });
+    for (auto& t : pool)
+        t.join();
+}
+
+TEST(SingleDetails, TextsOfKnownValues) {
+    EXPECT_EQ(hexpattern(0x40490FD0), u"0x40490FD0");
+    EXPECT_EQ(exactvalue(0x40490FD0), u"3.141590118408203125");
+    EXPECT_EQ(shortesttext(0x40490FD0), u"3.14159");
+    EXPECT_EQ(hexfloattext(0x40490FD0), u"0x1.921fa0p+1");
+    EXPECT_EQ(exactvalue(0x7F7FFFFF), u"340282346638528859811704183484516925440");
+    EXPECT_EQ(exactvalue(0x3DCCCCCD), u"0.100000001490116119384765625");
+    EXPECT_EQ(exactvalue(0x00000001).substr(0, 20), u"1.401298464324817070");
+    EXPECT_EQ(exactvalue(0x00000001).substr(exactvalue(0x00000001).size() - 10), u"203125E-45");
+    EXPECT_EQ(exactvalue(0x80000000), u"-0");
+    EXPECT_EQ(hexfloattext(0x80000000), u"-0x0p+0");
+    EXPECT_EQ(hexfloattext(0x00000001), u"0x0.000002p-126");
+    EXPECT_EQ(hexfloattext(0xC1200000), u"-0x1.400000p+3");
+    EXPECT_EQ(exactvalue(0x7F800000), u"");
+}
+
+// Expected errors from exact rational arithmetic (typed value as a fraction,
+// rounded to a single by hand, difference rounded to four digits, ties to even).
+TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
+    struct Case {
+        const char16_t *sign, *mantissa, *exponent;
+        const char* error;
+    } cases[] = {
+        {u"+", u"3.14159", u"0", "-1.184E-07"},
+        {u"+", u"0.1", u"0", "-1.49E-09"},
+        {u"-", u"0.1", u"", "1.49E-09"},
+        {u"+", u"1", u"0", "0"},
+        {u"+", u"16777217", u"0", "1E+00"},  // a tie, to even: down
+        {u"+", u"16777219", u"0", "-1E+00"}, // a tie, to even: up
+        {u"+", u"1", u"-45", "-4.013E-46"},  // smallest subnormal
+        {u"+", u"1", u"-50", "1E-50"},       // stored as zero: the error is all of it
+        {u"-", u"7", u"-46", "-7E-46"},
+        {u"+", u"3.4028235", u"38", "3.361E+30"},
+        {u"+", u"2164.8531", u"4", "-1E+00"},
+        {u"+", u"1.1754942", u"-38", "-1.069E-46"},
+        {u"+", u"0x1.921fb6p1", u"0", "0"},
+        {u"+", u"0x1.000001p0", u"0", "5.96E-08"},
+        {u"+", u"0x1.000001p0", u"1", "-3.576E-07"},
+        {u"+", u"9.999999999", u"0", "-1E-09"},
+        {u"+", u"123456789", u"-20", "-4.963E-21"},
+        {u"+", u"１２３４５６７８９", u"－２０", "-4.963E-21"},
+        {u"+", u"2", u"0.5", "≈-7.67E-08"}, // a fractional power: no finite text holds it
+        {u"+", u"1", u"-0.25", "≈-7.245E-09"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(errorof(c.sign, c.mantissa, c.exponent), c.error)
+            << utf8(c.mantissa) << " E " << utf8(c.exponent);
+    // More digits than the reader keeps: the digits past them are not all seen.
+    Text longer = u"1." + Text(900, u'0') + u"1";
+    EXPECT_EQ(errorof(u"+", longer.c_str(), u"0"), "绝对值小于 1E-793");
+    Text off = u"1.00001" + Text(900, u'0') + u"1";
+    EXPECT_EQ(errorof(u"+", off.c_str(), u"0"), "≈-1.358E-08");
+}
+
+TEST(SingleDetails, SummariesSayWhatTheValueIs) {
+    auto summary = [](std::uint32_t bits) {
+        return utf8(
+            decodeddetails({u16(bitstext(bits).substr(0, 1)), u16(bitstext(bits).substr(1, 8)),
+                            u16(bitstext(bits).substr(9))})
+                .summary);
+    };
+    std::string pi = summary(0x40490FD0);
+    for (const char* line : {"十六进制：0x40490FD0", "精确值：3.141590118408203125",
+                             "最短表示：3.14159", "十六进制浮点数：0x1.921fa0p+1"})
+        EXPECT_NE(pi.find(line), std::string::npos) << line;
+    EXPECT_EQ(pi.find("舍入误差"), std::string::npos); // only after encoding
+    EXPECT_EQ(summary(0).substr(0, 6), "正零");
+    EXPECT_EQ(summary(0x80000000).substr(0, 6), "负零");
+    EXPECT_EQ(summary(1).substr(0, 15), "非规格化数");
+    EXPECT_EQ(summary(0x7F800000).substr(0, 12), "正无穷大");
+    EXPECT_EQ(summary(0xFF800000).substr(0, 12), "负无穷大");
+    EXPECT_NE(summary(0x7FC00000).find("静默 NaN"), std::string::npos);
+    EXPECT_NE(summary(0x7F800001).find("信号 NaN"), std::string::npos);
+    EXPECT_EQ(summary(0x7F800000).find("精确值"), std::string::npos);
+
+    auto encoded = encodeddetails({u"+", u"3.14159", u"0"}, u"01000000010010010000111111010000");
+    EXPECT_EQ(encoded.hex, u"0x40490FD0");
+    EXPECT_EQ(encoded.exact, u"3.141590118408203125");
+    EXPECT_NE(utf8(encoded.summary).find("舍入误差（输入值减存储值）：-1.184E-07"),
+              std::string::npos);
+    // Long values go on in indented lines.
+    EXPECT_NE(summary(1).find("\n    "), std::string::npos);
+}
+
+TEST(SingleDetails, OnlyWholeBitFieldsDescribeASingle) {
+    const Text z23(23, u'0');
+    EXPECT_EQ(decodeddetails({u"0", u"０１１１１１１１", z23}).hex, u"0x3F800000");
+    for (BinaryFields fields :
+         {BinaryFields{u"0", u"01111111", u""}, BinaryFields{u"0", u"01111111", u"1"},
+          BinaryFields{u"0", u"0111111a", z23},
+          BinaryFields{u"0", u"01111111", u"20000000000000000000000"},
+          BinaryFields{u"１", u"01111111", z23}}) {
+        auto details = decodeddetails(fields);
+        EXPECT_TRUE(details.hex.empty() && details.exact.empty()) << utf8(fields.fractionbits);
+        EXPECT_NE(utf8(details.summary).find("不是完整的"), std::string::npos);
+    }
+}

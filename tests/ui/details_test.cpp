@@ -1,0 +1,223 @@
+// The output's details and the bit fields' pattern paste, offscreen. The
+// tooltip is read through Qt's accessibility interface, as assistive tools do.
+#include "form1.h"
+#include "patterntext.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using tessarin::Message;
+
+namespace {
+
+class Details : public ::testing::Test {
+protected:
+    std::vector<Message> shown;
+    Form1 form{[this](QWidget*, const Message& m) { shown.push_back(m); }};
+
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
+    QLabel* label2() { return form.findChild<QLabel*>(QStringLiteral("Label2")); }
+    QString text(const char* name) { return edit(name)->text(); }
+    void click(const char* name) {
+        QTest::mouseClick(form.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    void fill(const QStringList& values) {
+        const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+        for (int i = 0; i < values.size(); ++i)
+            edit(names[i])->setText(values[i]);
+    }
+    // An input method hands over what it composed as one commit.
+    void commit(const char* name, const QString& composed) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QApplication::sendEvent(edit(name), &event);
+    }
+    QStringList bitfields() { return {text("Text4"), text("Text5"), text("Text6")}; }
+
+    QString description() {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label2());
+        return accessible ? accessible->text(QAccessible::Description) : QString();
+    }
+    QAction* menuitem(const QString& caption) {
+        for (QAction* action : label2()->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+    QString copied(const QString& caption) {
+        QGuiApplication::clipboard()->clear();
+        menuitem(caption)->trigger();
+        return QGuiApplication::clipboard()->text();
+    }
+};
+
+TEST_F(Details, TooltipAndCopiesDescribeTheSingleJustConverted) {
+    EXPECT_TRUE(label2()->toolTip().isEmpty());
+    EXPECT_FALSE(menuitem("复制十六进制")->isEnabled());
+    EXPECT_FALSE(menuitem("复制精确值")->isEnabled());
+
+    fill({"+", "3.14159", "0"});
+    click("Command2");
+    QString tip = label2()->toolTip();
+    EXPECT_EQ(description(), tip);
+    for (const char* line :
+         {"十六进制：0x40490FD0", "精确值：3.141590118408203125", "最短表示：3.14159",
+          "十六进制浮点数：0x1.921fa0p+1", "舍入误差（输入值减存储值）：-1.184E-07"})
+        EXPECT_TRUE(tip.contains(QString::fromUtf8(line))) << line << "\n" << tip.toStdString();
+    EXPECT_EQ(copied("复制十六进制"), "0x40490FD0");
+    EXPECT_EQ(copied("复制精确值"), "3.141590118408203125");
+    EXPECT_EQ(copied("复制"), "01000000010010010000111111010000"); // unchanged
+
+    click("Command1");
+    EXPECT_EQ(label2()->text(), "+3.14159");
+    EXPECT_TRUE(description().contains("0x40490FD0"));
+    EXPECT_FALSE(description().contains("舍入误差")); // nothing was typed as decimal
+}
+
+TEST_F(Details, FailedConversionsAndClearKeepTheTooltip) {
+    fill({"-", "10", ""});
+    click("Command2");
+    const QString tip = label2()->toolTip();
+    ASSERT_TRUE(tip.contains("0xC1200000"));
+
+    fill({"", "1", "0"});
+    click("Command2"); // msgSignInput
+    fill({"", "1", "0", "2", "01111111", ""});
+    click("Command1"); // msgSignBit
+    click("Command3");
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(label2()->toolTip(), tip);
+    EXPECT_EQ(description(), tip);
+    EXPECT_EQ(copied("复制十六进制"), "0xC1200000");
+}
+
+TEST_F(Details, SpecialValuesAndIncompleteFields) {
+    struct Case {
+        QStringList bits;
+        const char* says;
+    } cases[] = {
+        {{"1", "00000000", QString(23, '0')}, "负零"},
+        {{"0", "00000000", QString(22, '0') + "1"}, "非规格化数"},
+        {{"1", "11111111", QString(23, '0')}, "负无穷大"},
+        {{"0", "11111111", "1" + QString(22, '0')}, "静默 NaN"},
+        {{"0", "01111111", "1"}, "不是完整的"}, // +1.5, but no whole pattern
+    };
+    for (const auto& c : cases) {
+        fill({"", "", "", c.bits[0], c.bits[1], c.bits[2]});
+        click("Command1");
+        EXPECT_TRUE(description().contains(QString::fromUtf8(c.says))) << c.says;
+    }
+    EXPECT_FALSE(menuitem("复制十六进制")->isEnabled());
+}
+
+// What a Chinese input method types in full-width mode.
+TEST_F(Details, FullWidthRowTypedIntoTheWindow) {
+    edit("Text1")->setFocus();
+    QTest::keyClicks(edit("Text1"), "+");
+    commit("Text2", QStringLiteral("３．１４１５９"));
+    commit("Text3", QStringLiteral("０"));
+    click("Command2");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(label2()->text(), "01000000010010010000111111010000");
+
+    fill({"", "", "", "0", QStringLiteral("１００００００"), ""});
+    commit("Text5", QStringLiteral("０"));
+    edit("Text6")->setText(QStringLiteral("１００１００１００００１１１１１１０１００００"));
+    click("Command1");
+    EXPECT_EQ(label2()->text(), "+3.14159");
+
+    fill({QStringLiteral("＋"), "1", "0"});
+    click("Command2");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], tessarin::msgSignInput);
+}
+
+TEST_F(Details, PastePatternFillsTheThreeBitFields) {
+    fill({"", "", "", "1", "0111", ""});
+    QGuiApplication::clipboard()->setText("0x40490FD0");
+    edit("Text5")->setFocus();
+    QTest::keyClick(edit("Text5"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}));
+    EXPECT_EQ(label2()->text(), ""); // nothing converts by itself
+    EXPECT_TRUE(shown.empty());
+    // Like any paste, one undo step in each field.
+    QTest::keyClick(edit("Text5"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("Text5"), "0111");
+}
+
+TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndBothPastes) {
+    for (const char* name : {"Text4", "Text5", "Text6"}) {
+        QLineEdit* field = edit(name);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << name;
+        QStringList captions;
+        QAction* pattern = nullptr;
+        QAction* bytes = nullptr;
+        for (QAction* action : menu->actions()) {
+            captions << action->text();
+            if (action->text() == "粘贴位模式")
+                pattern = action;
+            if (action->text() == "粘贴内存字节（小端）")
+                bytes = action;
+        }
+        EXPECT_GE(captions.size(), 9) << captions.join('|').toStdString(); // the standard ones too
+        ASSERT_TRUE(pattern && bytes) << captions.join('|').toStdString();
+        EXPECT_EQ(pattern->shortcut(), QKeySequence("Ctrl+Shift+V"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ｄ０ ０Ｆ ４９ ４０"));
+        bytes->trigger();
+        menu->close();
+        EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}));
+        fill({"", "", "", "", "", ""});
+    }
+}
+
+TEST_F(Details, RefusedClipboardShowsAMessageAndChangesNothing) {
+    fill({"+", "1", "0", "1", "0111", "01"});
+    const QStringList before = bitfields();
+    edit("Text4")->setFocus();
+    for (const char* clip :
+         {"", "0x", "0100000001001001000011111101000", "40490FD00", "+3.14159"}) {
+        QGuiApplication::clipboard()->setText(clip);
+        QTest::keyClick(edit("Text4"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(bitfields(), before) << clip;
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    for (const Message& m : shown)
+        EXPECT_EQ(m, tessarin::msgPatternPaste);
+}
+
+TEST_F(Details, OrdinaryPasteIsUnchanged) {
+    QGuiApplication::clipboard()->setText("0x40490FD0");
+    edit("Text6")->setFocus();
+    QTest::keyClick(edit("Text6"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("Text6"), "0x40490FD0");
+    EXPECT_EQ(text("Text4"), "");
+    QGuiApplication::clipboard()->setText("01000000010010010000111111010000");
+    edit("Text5")->setFocus();
+    QTest::keyClick(edit("Text5"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("Text5"), "01000000"); // cut to its eight characters, as before
+    EXPECT_TRUE(shown.empty());
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The output's details and the bit fields' pattern paste in a real X window
+# under Xvfb, with the real keyboard, mouse and clipboard.
+#   patterns_realwindow_test.sh TESSARIN CLOSEWINDOW [SCREENSHOT-DIR]
+set -euo pipefail
+program=$1
+closewindow=$2
+shots=${3:-}
+
+command -v xclip >/dev/null && command -v import >/dev/null || { echo "FAIL: missing xclip or import"; exit 1; }
+source "$(dirname "$0")/../support/xvfb.sh"
+
+# Polls a condition until it holds, for at most five seconds.
+waitfor() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+setclipboard() {
+    printf '%s' "$1" | xclip -i -selection clipboard
+    waitfor test "$(clipboard)" = "$1"
+}
+clipboardis() { test "$(clipboard)" = "$1"; }
+clipboardisnot() { test "$(clipboard)" != "$1"; }
+
+# The program's mapped top-level windows: the main one, and a menu or a tooltip
+# (xdotool's search does not see override-redirect windows).
+popups() {
+    xwininfo -root -children | awk '/\("tessarin" / {print $1}' | while read -r id; do
+        xwininfo -id "$id" | grep -q IsViewable && echo "$id"
+    done | wc -l
+}
+popupshown() { test "$(popups)" -gt 1; }
+popupgone() { test "$(popups)" -le 1; }
+
+"$program" &
+app=$!
+window=$(waitwindow Tessarin) || fail "no window titled Tessarin"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X
+top=$Y
+
+# (mousemove --sync would wait for a move that never comes when the pointer is there.)
+pointerat() { test "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$1 Y=$2 "; }
+at() {
+    xdotool mousemove $((left + $1)) $((top + $2))
+    waitfor pointerat $((left + $1)) $((top + $2)) || fail "the pointer did not move"
+}
+clickat() { at "$1" "$2" && xdotool click 1; }
+# Frames sit at (8,88), (8,144), (8,248); controls within them as laid out.
+text1=(25 116)
+text2=(116 116)
+text3=(244 116)
+text4=(32 172)
+text5=(108 172)
+text6=(144 214)
+label2=(100 274)
+command2=(144 352)
+command3=(240 352)
+
+# The right-click menu of a control, once it is shown.
+menu() {
+    at "$1" "$2" && xdotool click 3
+    waitfor popupshown || fail "no menu at $1,$2"
+}
+# A menu item chosen with the keyboard, then the menu gone.
+choose() {
+    xdotool key "$@"
+    waitfor popupgone || fail "the menu stayed open"
+}
+
+# A field's text, through select all, copy and the clipboard.
+field() {
+    local sentinel="(unchanged $RANDOM)"
+    setclipboard "$sentinel"
+    clickat "$1" "$2" && xdotool key ctrl+a ctrl+c
+    waitfor clipboardisnot "$sentinel" || { echo ""; return; }
+    clipboard
+}
+bitfields() { echo "$(field "${text4[@]}") $(field "${text5[@]}") $(field "${text6[@]}")"; }
+
+# The output's 复制: the whole output onto the clipboard.
+output() {
+    setclipboard "(before)"
+    menu "${label2[@]}" && choose Down Return
+    waitfor clipboardisnot "(before)"
+    clipboard
+}
+
+# A row typed as a Chinese input method types it in full-width mode.
+clickat "${text1[@]}" && xdotool type "+"
+clickat "${text2[@]}" && xdotool type --delay 80 "３．１４１５９"
+clickat "${text3[@]}" && xdotool type --delay 80 "０"
+clickat "${command2[@]}"
+[ "$(output)" = 01000000010010010000111111010000 ] || fail "the full-width row did not convert"
+
+# The output's menu: 复制, 复制十六进制, 复制精确值, 全选.
+menu "${label2[@]}" && choose Down Down Return
+waitfor clipboardis 0x40490FD0 || fail "复制十六进制 copied '$(clipboard)'"
+menu "${label2[@]}" && choose Down Down Down Return
+waitfor clipboardis 3.141590118408203125 || fail "复制精确值 copied '$(clipboard)'"
+
+if [ -n "$shots" ]; then
+    at 140 40 && at "${label2[@]}" # a move onto the output, for its tooltip
+    waitfor popupshown || fail "no tooltip over the output"
+    import -window root "$shots/tooltip.png"
+fi
+
+# 粘贴位模式 by its key, from the focused exponent field.
+clickat "${command3[@]}"
+setclipboard "40490FD0H"
+clickat "${text5[@]}" && xdotool key ctrl+shift+v
+[ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "Ctrl+Shift+V gave '$(bitfields)'"
+[ "$(output)" = 01000000010010010000111111010000 ] || fail "the paste converted by itself"
+
+# Both menu items, from the fraction field's and the sign field's menus.
+setclipboard "00 00 80 BF"
+menu "${text6[@]}" && choose Up Return
+[ "$(bitfields)" = "1 01111111 00000000000000000000000" ] ||
+    fail "粘贴内存字节（小端） gave '$(bitfields)'"
+setclipboard "0 10000010 01000000000000000000000"
+menu "${text4[@]}" && choose Up Up Return
+[ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "粘贴位模式 gave '$(bitfields)'"
+
+# No pattern on the clipboard: a message box titled 错误, and no field changes.
+setclipboard "0x4049"
+clickat "${text5[@]}" && xdotool key ctrl+shift+v
+box=$(waitwindow "错误") || fail "no message box titled 错误"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
+waitfor pointerat $((X + WIDTH / 2)) $((Y + 10)) && xdotool key Return
+boxgone() { ! xdotool search --onlyvisible --name '^错误$' >/dev/null 2>&1; }
+waitfor boxgone || fail "the message box did not close on Return"
+[ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "a refused paste changed the fields"
+
+# An ordinary Ctrl+V still pastes the text as it is.
+clickat "${text6[@]}" && xdotool key ctrl+a BackSpace
+setclipboard "0x40490FD0"
+clickat "${text6[@]}" && xdotool key ctrl+v
+[ "$(field "${text6[@]}")" = 0x40490FD0 ] || fail "Ctrl+V did not paste the text as it is"
+[ "$(field "${text4[@]}")" = 0 ] || fail "Ctrl+V changed another field"
+
+if [ -n "$shots" ]; then
+    setclipboard "40490FD0H"
+    menu "${text5[@]}"
+    import -window root "$shots/bitfield-menu.png"
+    choose Escape
+fi
+closeandwait "$closewindow" "$window"
+echo "1 passed, 0 failed"

@@ -1,0 +1,13 @@
+// 粘贴位模式 (Ctrl+Shift+V) and 粘贴内存字节（小端） for the three bit fields:
+// the clipboard read as one whole single-precision pattern fills all three.
+// Nothing converts by itself; a clipboard without a pattern gets a Message
+// and changes no field.
+#pragma once
+
+#include "messagebox.h"
+
+class QLineEdit;
+
+// Adds both items to each field's own context menu, after its standard items.
+void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
+                     MessageShower showmessage);
