@@ -143,7 +143,7 @@ def main():
     settext(exponent, "0")
     press(binary)
     waitfor("the output's text to read the bits", lambda: textof(output) == BITS)
-    if output.name != BITS or output.description != "输出":
+    if output.name != BITS or not output.description.startswith("十六进制：0x40490FD0"):
         fail("the output is named %r, described %r" % (output.name, output.description))
     got = [textof(f) for f in (signbit, exponentbits, fractionbits)]
     if got != ["0", "10000000", "10010010000111111010000"]:

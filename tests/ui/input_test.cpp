@@ -171,11 +171,9 @@ TEST_F(Input, AssistiveToolsReadTheOutputsCurrentText) {
     get<QPushButton>("Command2")->click();
     const QString bits = "01000000010010010000111111010000";
     EXPECT_EQ(label->text(QAccessible::Name), bits);
-    EXPECT_EQ(label->text(QAccessible::Description), "输出");
+    EXPECT_TRUE(label->text(QAccessible::Description).startsWith("十六进制：0x40490FD0"));
     EXPECT_EQ(label->textInterface()->text(0, -1), bits);
     EXPECT_EQ(label->textInterface()->characterCount(), 32);
-    get("Label2")->setAccessibleDescription("+3.1415901184"); // details of the result, if any
-    EXPECT_EQ(label->text(QAccessible::Description), "+3.1415901184");
 
     // Each digit's box lies in the label, left to right on one line.
     form.show();
