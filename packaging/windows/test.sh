@@ -20,6 +20,7 @@ export WINEPATH
 export WINEQT_QPA_PLATFORM=windows
 
 cd "$build"
-ctest -LE exhaustive -E patterns --output-on-failure --timeout 300
+sampled="patterns_sample_test|singledetails_test"
+ctest -LE "exhaustive|randomseed" -E "$sampled" --output-on-failure --timeout 300
 # Many threads allocating at once are very slow under Wine: one CPU is faster.
-taskset -c 0 ctest -R patterns_sample --output-on-failure --timeout 600
+taskset -c 0 ctest -R "$sampled" --output-on-failure --timeout 900

@@ -24,7 +24,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 wine_cleanup() {
+    # Waits for the server to go, so that a script run next starts on a fresh one.
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     kill "$wine_xvfb" 2>/dev/null || true
 }
 trap wine_cleanup EXIT

@@ -1,6 +1,7 @@
 // Hexadecimal floats in numval and in the mantissa of the decimal form: read
-// exactly, rounded once. strtod and strtof read hex floats correctly rounded,
-// so they serve as the oracle.
+// exactly, rounded once. Expected values are the compiler's own hex literals
+// or an independent rounding of the exact value, not the C library's reader,
+// which misrounds some such texts (glibc's strtof, the Windows runtime's strtod).
 #include "conversion.h"
 #include "oracle.h"
 #include "primitives.h"
@@ -82,10 +83,8 @@ TEST(HexFloat, NumvalReadsTheExactValueRoundedOnce) {
         {"0x1e3", 0x1e3}, // e is a hex digit, not an exponent letter
         {"0x1.8p1z", 3},
     };
-    for (auto [text, value] : cases) {
+    for (auto [text, value] : cases)
         EXPECT_EQ(numval(u16(text)), value) << text;
-        EXPECT_EQ(value, std::strtod(text, nullptr)) << text; // the table itself
-    }
     EXPECT_TRUE(std::signbit(numval(u"-0x0p0")));
     for (auto text : {"0x1p1024", "0x1.fffffffffffff8p1023", "-0x1p99999999999", "0x1p1100"})
         EXPECT_THROW(numval(u16(text)), Failure) << text;
