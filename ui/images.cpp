@@ -4,9 +4,9 @@
 #include <QResource>
 #include <QtEndian>
 
-// The pixels are copied straight into the toolkit's own format: reading a PNG
-// instead would decode it and, before that, look through every image format
-// plugin installed for one that claims the format.
+// The pixels go straight into the toolkit's own format: reading a PNG instead
+// would decode it and, before that, look through every image format plugin
+// installed for one that claims the format.
 QPixmap compiledimage(const QString& path) {
     QResource resource(path);
     QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
@@ -24,12 +24,8 @@ QPixmap compiledimage(const QString& path) {
         bytes.size() != kHeader + qsizetype(width) * height * 4)
         return {};
 
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-    const uchar* pixel = data + kHeader;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x, pixel += 4)
-            line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
-    }
-    return QPixmap::fromImage(std::move(image));
+    // Converted into a buffer of the image's own, before `bytes` goes.
+    QImage rows(data + kHeader, static_cast<int>(width), static_cast<int>(height),
+                static_cast<qsizetype>(width) * 4, QImage::Format_RGBA8888);
+    return QPixmap::fromImage(rows.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
