@@ -47,7 +47,7 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     // The text colour reads on light and dark palettes. Opaque on purpose: with
     // a translucent pen the raster engine shares a frame's rows out among
     // helper threads it starts for them (five more threads before the first
-    // paint), and on that road it draws the pen's full colour anyway.
+    // paint), and the line came out in the pen's full colour all the same.
     painter->setPen(option->palette.color(QPalette::WindowText));
     // One device pixel, square: cheap to draw at any scale.
     painter->setBrush(Qt::NoBrush);
