@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "framestyle.h"
+#include "images.h"
 #include "keyboard.h"
 #include "outputdetails.h"
 #include "patternpaste.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,24 +33,16 @@ constexpr QRect twips(int left, int top, int width, int height) {
             height / kTwipsPerPixel};
 }
 
-// A compiled-in PNG, read by the toolkit's own PNG reader: asked to guess, the
-// reader would first load every image format plugin to ask each one.
-QPixmap png(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 QIcon windowicon() {
     QIcon icon;
     for (int size : {16, 32})
-        icon.addPixmap(png(QStringLiteral(":/icon-%1.png").arg(size)));
+        icon.addPixmap(compiledimage(QStringLiteral(":/icon-%1.rgba").arg(size)));
     return icon;
 }
 
 QPixmap banner(qreal ratio) {
-    QPixmap pixmap =
-        png(ratio > 1 ? QStringLiteral(":/banner@2x.png") : QStringLiteral(":/banner.png"));
+    QPixmap pixmap = compiledimage(ratio > 1 ? QStringLiteral(":/banner@2x.rgba")
+                                             : QStringLiteral(":/banner.rgba"));
     pixmap.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     return pixmap;
 }

@@ -44,9 +44,12 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     QRegion around(option->rect);
     around -= label.adjusted(-kCaptionGap, 0, kCaptionGap, 0);
     painter->setClipRegion(around);
-    QColor line = option->palette.color(QPalette::WindowText); // reads on light and dark
-    line.setAlphaF(0.3);
-    painter->setPen(line); // one device pixel, square: cheap to draw at any scale
+    // The text colour reads on light and dark palettes. Opaque on purpose: with
+    // a translucent pen the raster engine shares a frame's rows out among
+    // helper threads it starts for them (five more threads before the first
+    // paint), and the line came out in the pen's full colour all the same.
+    painter->setPen(option->palette.color(QPalette::WindowText));
+    // One device pixel, square: cheap to draw at any scale.
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame.adjusted(0, 0, -1, -1));
     painter->restore();

@@ -21,16 +21,20 @@ void skiptaskbar([[maybe_unused]] QWidget* window) {
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    auto atom = [connection](const char* name) {
-        auto cookie =
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    // Both asked for before either answer is awaited: one round trip.
+    auto ask = [connection](const char* name) {
+        return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    };
+    auto answer = [connection](xcb_intern_atom_cookie_t cookie) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
         xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return result;
     };
-    xcb_atom_t state = atom("_NET_WM_STATE");
-    xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_intern_atom_cookie_t statecookie = ask("_NET_WM_STATE");
+    xcb_intern_atom_cookie_t skipcookie = ask("_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_atom_t state = answer(statecookie);
+    xcb_atom_t skip = answer(skipcookie);
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     // On an unmapped window the client sets _NET_WM_STATE itself; Qt keeps

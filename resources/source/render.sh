@@ -12,6 +12,8 @@ done
 for banner in "$out/banner.png" "$out/banner@2x.png"; do
     /usr/bin/convert "$banner" -strip PNG32:"$banner"
 done
+# What the window draws, stored ready to show.
+/usr/bin/python3 ./rawimages.py "$out"
 # The Windows program icon: 16 and 32 in 256 colours, 48 and 256 in full colour.
 /usr/bin/convert \( "$out/icon-16.png" -background none -colors 256 \) \
     \( "$out/icon-32.png" -colors 256 \) "$out/icon-48.png" "$out/icon-256.png" \
