@@ -1,5 +1,6 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "form1.h"
+#include "images.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -234,6 +235,19 @@ TEST_F(Window, FieldsLieInsideTheirFramesClearOfTheCaption) {
 
 TEST_F(Window, IconHoldsOnlyThe16And32PixelImages) {
     EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>({{16, 16}, {32, 32}}));
+}
+
+// The window draws raw copies of the committed PNGs: a PNG rendered again
+// without its copy would otherwise go unseen.
+TEST(Images, RawCopiesMatchTheirPngs) {
+    for (const char* name : {"banner", "banner@2x", "icon-16", "icon-32"}) {
+        SCOPED_TRACE(name);
+        QImage png(QString(TESSARIN_TEST_DATA "/../../resources/%1.png").arg(name));
+        ASSERT_FALSE(png.isNull());
+        QImage raw = compiledimage(QString(":/%1.rgba").arg(name)).toImage();
+        EXPECT_EQ(raw.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 TEST_F(Window, FocusStartsOnClearAndTabsInOrder) {
