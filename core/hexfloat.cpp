@@ -16,14 +16,7 @@ constexpr std::int64_t kBelowAnything = -5000;
 constexpr std::int64_t kKeptHexDigits = 16384;
 
 int hexvalue(char16_t c) {
-    c = halfwidth(c);
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
+    return hexdigitvalue(halfwidth(c));
 }
 
 bool isdecimal(char16_t c) {

@@ -15,22 +15,12 @@ bool isblankaround(char16_t c) {
     return isseparator(c) || c == u'\r' || c == u'\n';
 }
 
-int hexdigit(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 std::optional<std::uint32_t> digitsvalue(std::u16string_view digits, int base, std::size_t count) {
     if (digits.size() != count)
         return std::nullopt;
     std::uint32_t value = 0;
     for (char16_t c : digits) {
-        int digit = hexdigit(c);
+        int digit = hexdigitvalue(c);
         if (digit < 0 || digit >= base)
             return std::nullopt;
         value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
