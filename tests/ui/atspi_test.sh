@@ -8,15 +8,7 @@ program=$1
 tree=$2
 here=$(dirname "$0")
 
-command -v dbus-run-session >/dev/null || { echo "FAIL: missing dbus-run-session"; exit 1; }
-# The rest of the script runs again inside a session bus of its own; the
-# buses' routine chatter is left out of the log.
-if [ -z "${TESSARIN_ATSPI_SESSION:-}" ]; then
-    TESSARIN_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
-        grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-            -e 'SpiRegistry daemon is running' -e '^X connection to .* broken'
-    exit "${PIPESTATUS[0]}"
-fi
+source "$here/../support/sessionbus.sh" "$0" "$@"
 
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "FAIL: missing $launcher (at-spi2-core)"; exit 1; }

@@ -9,13 +9,7 @@ program=$1
 screenshot=$2
 here=$(dirname "$0")
 
-command -v dbus-run-session >/dev/null || { echo "FAIL: missing dbus-run-session"; exit 1; }
-if [ -z "${TESSARIN_WAYLAND_SESSION:-}" ]; then
-    TESSARIN_WAYLAND_SESSION=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
-        grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-            -e 'SpiRegistry daemon is running'
-    exit "${PIPESTATUS[0]}"
-fi
+source "$here/../support/sessionbus.sh" "$0" "$@"
 
 for tool in weston weston-screenshooter convert /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
