@@ -3,11 +3,72 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QResource>
+#include <string>
+#include <vector>
 #ifdef TESSARIN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <mutex>
 #endif
 
 namespace {
+
+// A shipped face and the installed ones that follow it for anything else
+// typed, named so that typed Han text keeps Simplified Chinese forms. On
+// Windows the `windows` faces come first (SimSun's half-width digits fit as
+// well); elsewhere the shipped face does.
+struct Face {
+    const char* shipped;
+    std::vector<const char*> windows;
+    std::vector<const char*> installed;
+    QFont::StyleHint hint;
+    qreal points;
+};
+
+const Face song{"Tessarin Song",
+                {"宋体", "SimSun"},
+                {"NSimSun", "Noto Serif CJK SC", "Source Han Serif SC", "AR PL UMing CN"},
+                QFont::Serif,
+                14.25};
+const Face hei{"Tessarin Hei",
+               {},
+               {"Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Micro Hei", "Microsoft YaHei"},
+               QFont::SansSerif,
+               9};
+
+#ifdef TESSARIN_HAVE_FONTCONFIG
+// Where fontconfig finds the fonts, its configuration names the fallbacks, and
+// each font names its shipped face alone: a font naming more families makes
+// the toolkit sort every installed font for each font engine it sets up before
+// the first paint, while this way it asks only when a typed character is
+// missing from the shipped face. "same" binds the fallbacks as strongly as the
+// family the toolkit asks for, so they come before any face chosen by locale.
+std::string fallbackrules() {
+    std::string rules =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+        "<fontconfig>";
+    for (const Face* face : {&song, &hei}) {
+        rules +=
+            "<alias binding=\"same\"><family>" + std::string(face->shipped) + "</family><accept>";
+        for (const auto* list : {&face->windows, &face->installed})
+            for (const char* family : *list)
+                rules += "<family>" + std::string(family) + "</family>";
+        rules += "</accept></alias>";
+    }
+    return rules + "</fontconfig>";
+}
+
+// Once fontconfig has its configuration, from the loader's thread or, where
+// nothing started one, before the first font is made.
+void addfallbackrules() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        FcInit();
+        std::string rules = fallbackrules();
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                       reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue);
+    });
+}
+#endif
 
 // Registers a compiled-in face without copying it: the resource is stored
 // uncompressed, so the font database can read it where it lies.
@@ -24,6 +85,9 @@ void addface(const QString& path) {
 
 void addfaces() {
     static const bool added = [] {
+#ifdef TESSARIN_HAVE_FONTCONFIG
+        addfallbackrules();
+#endif
         addface(QStringLiteral(":/fonts/TessarinSong-Regular.otf"));
         addface(QStringLiteral(":/fonts/TessarinHei-Regular.otf"));
         return true;
@@ -31,24 +95,32 @@ void addfaces() {
     (void)added;
 }
 
-// A shipped face and installed ones as fallback for anything else typed,
-// named so that typed Han text keeps Simplified Chinese forms. On Windows the
-// `windows` faces come first (SimSun's half-width digits fit as well);
-// elsewhere the shipped face does: a first family that is missing costs a
-// sort of every installed font before the next one is tried.
-QFont face(const QStringList& windows, const QString& shipped, const QStringList& installed,
-           QFont::StyleHint hint, qreal points) {
-    addfaces();
-#ifdef Q_OS_WIN
-    QStringList families = windows + QStringList{shipped} + installed;
+QStringList families(const Face& face) {
+    QStringList shipped{QString::fromUtf8(face.shipped)}, windows, installed;
+    for (const char* family : face.windows)
+        windows += QString::fromUtf8(family);
+    for (const char* family : face.installed)
+        installed += QString::fromUtf8(family);
+#if defined(Q_OS_WIN)
+    return windows + shipped + installed;
+#elif defined(TESSARIN_HAVE_FONTCONFIG)
+    return shipped; // fontconfig knows the rest
 #else
-    QStringList families = QStringList{shipped} + windows + installed;
+    return shipped + windows + installed;
 #endif
+}
+
+QFont font(const Face& face) {
+    addfaces();
     QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
+    font.setFamilies(families(face));
+    font.setStyleHint(face.hint);
+    font.setPointSizeF(face.points);
     font.setWeight(QFont::Normal);
+    // Han, digits and Latin letters need no shaping, so the toolkit lays them
+    // out from the character map and advances alone; scripts that do need it
+    // are still shaped. Spares mapping most of HarfBuzz (0.6 MiB) at start-up.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -56,7 +128,7 @@ QFont face(const QStringList& windows, const QString& shipped, const QStringList
 
 FontconfigLoader::FontconfigLoader() {
 #ifdef TESSARIN_HAVE_FONTCONFIG
-    thread = std::thread([] { FcInit(); });
+    thread = std::thread(addfallbackrules);
 #endif
 }
 
@@ -70,17 +142,11 @@ void FontconfigLoader::join() {
 }
 
 QFont fieldfont() {
-    return face({QStringLiteral("宋体"), QStringLiteral("SimSun")}, QStringLiteral("Tessarin Song"),
-                {QStringLiteral("NSimSun"), QStringLiteral("Noto Serif CJK SC"),
-                 QStringLiteral("Source Han Serif SC"), QStringLiteral("AR PL UMing CN")},
-                QFont::Serif, 14.25);
+    return font(song);
 }
 
 QFont captionfont() {
-    return face({}, QStringLiteral("Tessarin Hei"),
-                {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
-                 QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft YaHei")},
-                QFont::SansSerif, 9);
+    return font(hei);
 }
 
 void setapplicationfont() {

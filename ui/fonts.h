@@ -7,9 +7,9 @@
 #include <QFont>
 #include <thread>
 
-// Loads fontconfig's configuration on a thread of its own, so that it is ready
-// when the first text is laid out; does nothing where the toolkit has no
-// fontconfig. join() before building a window.
+// Loads fontconfig's configuration, with the shipped faces' fallbacks, on a
+// thread of its own, so that it is ready when the first text is laid out; does
+// nothing where the toolkit has no fontconfig. join() before building a window.
 class FontconfigLoader {
 public:
     FontconfigLoader();

@@ -7,8 +7,11 @@ map, so that a digit is half an em as in a Song face and 23 of them fit
 Text6.
 
 Tessarin Hei (captions, output, message boxes): Noto Sans CJK SC, printable
-ASCII and every other character that the window's own texts use, found in the
-string literals of ui/ and core/conversion.h.
+ASCII, the Latin-1 letters and every other character that the window's own
+texts use, found in the string literals of ui/ and core/conversion.h. With the
+Latin-1 letters fontconfig counts the face as Latin, and the toolkit then draws
+the captions' Han runs with the same font engine as their ASCII instead of
+setting up a second one before the first paint.
 
 Both drop the glyph substitutions, so no locale can switch a glyph to its
 Japanese, Korean or Traditional form, and both set their line metrics to the
@@ -28,6 +31,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 NOTO = pathlib.Path("/usr/share/fonts/opentype/noto")
 ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
+LATIN1 = "".join(chr(c) for c in range(0xC0, 0x100))  # fontconfig's test for English
 # Texts drawn in the window that no literal here holds: the message box's
 # button, whose caption comes from the toolkit's translations.
 EXTRA = "确定"
@@ -142,7 +146,7 @@ def cut(collection, chars, family, postscript, origin, typed):
 def main():
     cut(NOTO / "NotoSerifCJK-Regular.ttc", ASCII, "Tessarin Song", "TessarinSong-Regular",
         "Noto Serif CJK SC", typed=True)
-    cut(NOTO / "NotoSansCJK-Regular.ttc", ASCII + windowtexts(), "Tessarin Hei",
+    cut(NOTO / "NotoSansCJK-Regular.ttc", ASCII + LATIN1 + windowtexts(), "Tessarin Hei",
         "TessarinHei-Regular", "Noto Sans CJK SC", typed=False)
 
 

@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
@@ -117,7 +118,8 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
                       c.maxlength < 0 ? std::numeric_limits<int>::max() : c.maxlength);
         EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
         if (c.songfont) {
-            EXPECT_TRUE(w->font().families().contains("宋体"));
+            EXPECT_TRUE(QStringList({"宋体", "SimSun", "Tessarin Song"})
+                            .contains(QFontInfo(w->font()).family()));
             EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 14.25);
             EXPECT_EQ(w->font().weight(), QFont::Normal);
             EXPECT_FALSE(w->font().italic() || w->font().underline() || w->font().strikeOut());
@@ -171,6 +173,29 @@ TEST_F(Window, ShippedFacesHoldEveryCaptionAndMessage) {
     ASSERT_EQ(song.familyName(), "Tessarin Song");
     for (char16_t c = 0x20; c < 0x7F; ++c)
         EXPECT_TRUE(song.supportsCharacter(QChar(c))) << char(c);
+}
+
+// What the shipped faces lack, typed or pasted, comes from the installed
+// Simplified Chinese faces: a full-width digit and a Han character whose
+// Japanese form differs.
+TEST_F(Window, TypedTextTheShippedFacesLackFallsBackToSimplifiedChinese) {
+    struct Case {
+        const char* field;
+        const char* installed;
+    } cases[] = {{"Text2", "Noto Serif CJK SC"}, {"Label2", "Noto Sans CJK SC"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        if (!QFontDatabase::hasFamily(c.installed))
+            GTEST_SKIP() << c.installed << " is not installed";
+        QTextLayout layout(QStringLiteral("１骨"), widget(c.field)->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        ASSERT_FALSE(runs.isEmpty());
+        for (const QGlyphRun& run : runs)
+            EXPECT_EQ(run.rawFont().familyName().toStdString(), c.installed);
+    }
 }
 
 // What the conversions write fits the room inside each field's frame and
