@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QResource>
-#include <string>
 #include <vector>
 #ifdef TESSARIN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #include <mutex>
+#include <string>
 #endif
 
 namespace {
