@@ -29,9 +29,14 @@ int main(int argc, char* argv[]) {
     event.type = atom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    // Checked, and its answer awaited: a server that sees the hang-up before
+    // it has read the request drops it.
+    xcb_void_cookie_t sent =
+        xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&event));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    bool delivered = error == nullptr;
+    std::free(error);
     xcb_disconnect(connection);
-    return 0;
+    return delivered ? 0 : 1;
 }
