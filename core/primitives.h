@@ -2,6 +2,7 @@
 // a routine that cannot give a result throws Failure.
 #pragma once
 
+#include "characters.h"
 #include "text.h"
 
 #include <bit>
@@ -25,12 +26,6 @@ struct Failure : std::runtime_error {
 //   "0x1.8p1" -> 3    "0x" -> 0    "１２" -> 12
 // Correctly rounded; throws Failure beyond the double range.
 double numval(const Text& text);
-
-// Full-width forms (U+FF01 to U+FF5E, as Chinese input methods type them) as
-// their ASCII forms; every other character as it is.
-inline constexpr char16_t halfwidth(char16_t c) noexcept {
-    return static_cast<char16_t>(c - u'\uFF01') <= 0x5D ? static_cast<char16_t>(c - 0xFEE0) : c;
-}
 
 // numval of a one-character text: a digit's value, else 0.
 inline int charval(char16_t c) noexcept {

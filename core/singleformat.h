@@ -1,31 +1,57 @@
-// The layout of an IEEE 754 single, spelled out once.
+// The layout of IEEE 754 binary formats, spelled out once. A format is one
+// set of traits; binary16 and bfloat16 are two more, not copies of the code.
 #pragma once
 
 #include <cstdint>
 
-namespace tessarin::single {
+namespace tessarin {
 
-inline constexpr int kBits = 32;
-inline constexpr int kExponentBits = 8;
-inline constexpr int kFractionBits = 23;
-inline constexpr int kBytes = kBits / 8;
-inline constexpr int kExponentBias = 127;
-inline constexpr int kSubnormalExponent = 1 - kExponentBias; // scale of a field-0 value
-inline constexpr int kExponentAllOnes = (1 << kExponentBits) - 1;
+template <int ExponentBits, int FractionBits> struct binaryformat {
+    static constexpr int kExponentBits = ExponentBits;
+    static constexpr int kFractionBits = FractionBits;
+    static constexpr int kBits = 1 + kExponentBits + kFractionBits;
+    static constexpr int kBytes = kBits / 8;
+    static constexpr int kExponentBias = (1 << (kExponentBits - 1)) - 1;
+    static constexpr int kExponentAllOnes = (1 << kExponentBits) - 1;
+    // The power of two of a field-0 value's leading fraction position, and of
+    // the smallest normal.
+    static constexpr int kSubnormalExponent = 1 - kExponentBias;
+    static constexpr int kLargestExponent = kExponentAllOnes - 1 - kExponentBias;
 
-inline constexpr std::uint32_t kSignMask = 1u << (kBits - 1);
-inline constexpr std::uint32_t kExponentMask = std::uint32_t(kExponentAllOnes) << kFractionBits;
-inline constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
+    static constexpr std::uint32_t kSignMask = 1u << (kBits - 1);
+    static constexpr std::uint32_t kExponentMask = std::uint32_t(kExponentAllOnes) << kFractionBits;
+    static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
+    static constexpr std::uint32_t kHiddenBit = 1u << kFractionBits;
+    static constexpr std::uint32_t kQuietBit = 1u << (kFractionBits - 1);
+    static constexpr std::uint32_t kPositiveInfinity = kExponentMask;
+    static constexpr std::uint32_t kLargestFinite = kExponentMask - 1;
 
-inline constexpr bool isdenormalfield(int exponentfield) {
-    return exponentfield == 0;
-}
-inline constexpr bool isspecialfield(int exponentfield) {
-    return exponentfield == kExponentAllOnes;
-}
-// Whether a pattern is +Infinity or -Infinity.
-inline constexpr bool isinfinite(std::uint32_t pattern) {
-    return (pattern & ~kSignMask) == kExponentMask;
-}
+    static constexpr bool isdenormalfield(int exponentfield) { return exponentfield == 0; }
+    static constexpr bool isspecialfield(int exponentfield) {
+        return exponentfield == kExponentAllOnes;
+    }
+    static constexpr int exponentfield(std::uint32_t pattern) {
+        return static_cast<int>(pattern >> kFractionBits) & kExponentAllOnes;
+    }
+    static constexpr std::uint32_t fraction(std::uint32_t pattern) {
+        return pattern & kFractionMask;
+    }
+    static constexpr bool isinfinite(std::uint32_t pattern) {
+        return (pattern & ~kSignMask) == kExponentMask;
+    }
+    static constexpr bool isnan(std::uint32_t pattern) {
+        return (pattern & ~kSignMask) > kExponentMask;
+    }
+};
 
-} // namespace tessarin::single
+using binary32 = binaryformat<8, 23>; // single precision
+using binary16 = binaryformat<5, 10>; // half precision
+using bfloat16 = binaryformat<8, 7>;  // the upper half of a single
+
+// The single's layout under its old name, for the code that says single::kBits.
+using single = binary32;
+
+static_assert(binary32::kExponentBias == 127 && binary32::kSubnormalExponent == -126);
+static_assert(binary16::kExponentBias == 15 && binary16::kLargestExponent == 15);
+
+} // namespace tessarin

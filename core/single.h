@@ -1,0 +1,138 @@
+// A single-precision pattern as a value: 32 bits that answer every question
+// about themselves. Nothing else takes a single apart, and nothing passes a
+// pattern around as text to be read back.
+#pragma once
+
+#include "characters.h"
+#include "singleformat.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tessarin {
+
+enum class SingleKind { zero, subnormal, normal, infinity, nan };
+
+class Single {
+public:
+    using format = binary32;
+
+    constexpr explicit Single(std::uint32_t bits) noexcept : pattern(bits) {}
+    static Single of(float value) noexcept { return Single(std::bit_cast<std::uint32_t>(value)); }
+
+    // From the bit fields' texts when they hold exactly 1, 8 and 23 binary
+    // digits, ASCII or full-width; nothing for any other texts.
+    //   "0", "10000000", "10010010000111111010000"  ->  0x40490FD0
+    //   "０", "１００００００", ...                  ->  the same
+    //   "0", "1000000", ...  (seven digits)          ->  nothing
+    static constexpr std::optional<Single> fromfields(std::u16string_view signbit,
+                                                      std::u16string_view exponentbits,
+                                                      std::u16string_view fractionbits) noexcept;
+
+    constexpr std::uint32_t bits() const noexcept { return pattern; }
+    float value() const noexcept { return std::bit_cast<float>(pattern); }
+
+    constexpr bool negative() const noexcept { return (pattern & format::kSignMask) != 0; }
+    constexpr int exponentfield() const noexcept { return format::exponentfield(pattern); }
+    constexpr std::uint32_t fraction() const noexcept { return format::fraction(pattern); }
+
+    constexpr SingleKind kind() const noexcept;
+    constexpr bool isfinite() const noexcept { return !format::isspecialfield(exponentfield()); }
+    constexpr bool isnan() const noexcept { return format::isnan(pattern); }
+    constexpr bool isinfinite() const noexcept { return format::isinfinite(pattern); }
+    constexpr bool iszero() const noexcept { return (pattern & ~format::kSignMask) == 0; }
+
+    // |value| = significand × 2^power, for a finite single; the significand
+    // carries the hidden bit of a normal one.
+    constexpr std::uint32_t significand() const noexcept {
+        return format::isdenormalfield(exponentfield()) ? fraction()
+                                                        : fraction() | format::kHiddenBit;
+    }
+    constexpr int power() const noexcept {
+        int field = exponentfield();
+        return (format::isdenormalfield(field) ? format::kSubnormalExponent
+                                               : field - format::kExponentBias) -
+               format::kFractionBits;
+    }
+
+    // IEEE 754 nextUp and nextDown: the next single above or below. Up from
+    // either zero is the smallest positive subnormal, up from the largest
+    // finite single is +Infinity; nothing lies above +Infinity or below
+    // -Infinity, and NaN does not step.
+    constexpr std::optional<Single> nextup() const noexcept;
+    constexpr std::optional<Single> nextdown() const noexcept;
+
+    // The 32 binary digits, sign bit first, and the three field texts cut from them.
+    struct Digits {
+        std::array<char16_t, format::kBits> all;
+
+        constexpr std::u16string_view text() const noexcept { return {all.data(), all.size()}; }
+        constexpr std::u16string_view signbit() const noexcept { return text().substr(0, 1); }
+        constexpr std::u16string_view exponentbits() const noexcept {
+            return text().substr(1, format::kExponentBits);
+        }
+        constexpr std::u16string_view fractionbits() const noexcept {
+            return text().substr(1 + format::kExponentBits);
+        }
+    };
+    constexpr Digits digits() const noexcept {
+        Digits d{};
+        for (std::size_t i = 0; i < d.all.size(); ++i)
+            d.all[i] = static_cast<char16_t>(u'0' + (pattern >> (d.all.size() - 1 - i) & 1u));
+        return d;
+    }
+
+    friend constexpr bool operator==(Single, Single) = default;
+
+private:
+    std::uint32_t pattern;
+};
+
+constexpr SingleKind Single::kind() const noexcept {
+    int field = exponentfield();
+    if (format::isdenormalfield(field))
+        return fraction() == 0 ? SingleKind::zero : SingleKind::subnormal;
+    if (format::isspecialfield(field))
+        return fraction() == 0 ? SingleKind::infinity : SingleKind::nan;
+    return SingleKind::normal;
+}
+
+constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,
+                                                   std::u16string_view exponentbits,
+                                                   std::u16string_view fractionbits) noexcept {
+    if (signbit.size() != 1 || exponentbits.size() != format::kExponentBits ||
+        fractionbits.size() != format::kFractionBits)
+        return std::nullopt;
+    std::uint32_t bits = 0;
+    for (auto field : {signbit, exponentbits, fractionbits})
+        for (char16_t c : field) {
+            c = halfwidth(c);
+            if (c != u'0' && c != u'1')
+                return std::nullopt;
+            bits = bits << 1 | static_cast<std::uint32_t>(c - u'0');
+        }
+    return Single(bits);
+}
+
+// On the magnitude's pattern the order of singles is the order of integers,
+// so a step is one unit up or down there, crossing zero by the sign.
+constexpr std::optional<Single> Single::nextup() const noexcept {
+    if (isnan() || pattern == format::kPositiveInfinity)
+        return std::nullopt;
+    if (iszero())
+        return Single(1);
+    return Single(negative() ? pattern - 1 : pattern + 1);
+}
+
+constexpr std::optional<Single> Single::nextdown() const noexcept {
+    if (isnan() || pattern == (format::kSignMask | format::kPositiveInfinity))
+        return std::nullopt;
+    if (iszero())
+        return Single(format::kSignMask | 1);
+    return Single(negative() ? pattern + 1 : pattern - 1);
+}
+
+} // namespace tessarin
