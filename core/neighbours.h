@@ -47,8 +47,8 @@ std::optional<Ulp> ulp(Single value);
 //   - the largest finite single's upper bound, 2^128 - 2^104/2, would tie
 //     with 2^128 and overflows: excluded, as its odd significand says.
 // Nothing for infinities and NaN.
-//   π (0x40490FDB, odd)  ->  (3.1415925025939941…, 3.1415927410125732…)
-//   1 (0x3F800000)       ->  [0.99999997019767761…, 1.0000000596046448…]
+//   π (0x40490FDB, odd)  ->  (3.1415926218032836…, 3.1415928602218627…)
+//   1 (0x3F800000)       ->  [0.99999997019767761…, 1.0000000596046447…]
 struct IntervalBound {
     Dyadic value;
     Text text; // decimaltext of the value
