@@ -38,7 +38,7 @@ std::optional<std::uint32_t> digitsvalue(std::u16string_view digits, int base, s
     return digitsvalue(digits, base, count, count);
 }
 
-template <typename Trimmed> std::u16string_view trimmed(std::u16string_view s, Trimmed trim) {
+template <typename Predicate> std::u16string_view trimmed(std::u16string_view s, Predicate trim) {
     while (!s.empty() && trim(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && trim(s.back()))
