@@ -1,22 +1,29 @@
 #include "patterntext.h"
 
-#include "primitives.h"
+#include "characters.h"
 
-#include <string>
+#include <cstdint>
+#include <vector>
 
 namespace tessarin {
 namespace {
 
-bool isseparator(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'_' || c == u'\u3000' || c == u'\u00A0';
+constexpr int kWordBits = 16;
+constexpr std::size_t kWordHexDigits = 4;
+constexpr std::size_t kWordDecimalDigits = 5;
+constexpr std::uint32_t kLargestWord = 0xFFFF;
+
+bool isaround(char16_t c) {
+    return isblank(c) || c == u'\r' || c == u'\n';
 }
 
-bool isblankaround(char16_t c) {
-    return isseparator(c) || c == u'\r' || c == u'\n';
+bool isprefix(std::u16string_view s, std::size_t at) {
+    return at + 1 < s.size() && s[at] == u'0' && (s[at + 1] == u'x' || s[at + 1] == u'X');
 }
 
-std::optional<std::uint32_t> digitsvalue(std::u16string_view digits, int base, std::size_t count) {
-    if (digits.size() != count)
+std::optional<std::uint32_t> digitsvalue(std::u16string_view digits, int base, std::size_t least,
+                                         std::size_t most) {
+    if (digits.size() < least || digits.size() > most)
         return std::nullopt;
     std::uint32_t value = 0;
     for (char16_t c : digits) {
@@ -27,37 +34,133 @@ std::optional<std::uint32_t> digitsvalue(std::u16string_view digits, int base, s
     }
     return value;
 }
+std::optional<std::uint32_t> digitsvalue(std::u16string_view digits, int base, std::size_t count) {
+    return digitsvalue(digits, base, count, count);
+}
+
+template <typename Predicate> std::u16string_view trimmed(std::u16string_view s, Predicate trim) {
+    while (!s.empty() && trim(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && trim(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+std::u16string_view blanktrimmed(std::u16string_view s) {
+    return trimmed(s, [](char16_t c) { return isblank(c); });
+}
+
+// The text without its groups' separators, and where each separator stood.
+struct Groups {
+    Text joined;
+    std::vector<bool> breakbefore; // breakbefore[i]: a separator stood before joined[i]
+};
+
+// Blanks with at most one underscore between two groups; nothing at either end.
+std::optional<Groups> splitgroups(std::u16string_view body) {
+    Groups groups;
+    bool inseparator = false;
+    int underscores = 0;
+    for (char16_t c : body) {
+        if (isblank(c) || c == u'_') {
+            inseparator = true;
+            underscores += c == u'_';
+            if (underscores > 1 || groups.joined.empty())
+                return std::nullopt;
+            continue;
+        }
+        groups.joined += c;
+        groups.breakbefore.push_back(inseparator);
+        inseparator = false;
+        underscores = 0;
+    }
+    if (inseparator)
+        return std::nullopt;
+    return groups;
+}
+
+// Two unsigned decimals, a comma and blanks between them: high word first.
+std::optional<std::uint32_t> decimalwords(std::u16string_view body) {
+    auto comma = body.find(u',');
+    auto high = digitsvalue(blanktrimmed(body.substr(0, comma)), 10, 1, kWordDecimalDigits);
+    auto low = digitsvalue(blanktrimmed(body.substr(comma + 1)), 10, 1, kWordDecimalDigits);
+    if (!high || !low || *high > kLargestWord || *low > kLargestWord)
+        return std::nullopt;
+    return *high << kWordBits | *low;
+}
+
+// The pattern as written, most significant first, and whether it came as two registers.
+struct Reading {
+    std::uint32_t bits;
+    bool registers;
+};
+
+std::optional<Reading> readgroups(const Groups& groups) {
+    std::u16string_view s = groups.joined;
+    auto brokenat = [&](std::size_t i) { return i < s.size() && groups.breakbefore[i]; };
+    auto whole = [](std::optional<std::uint32_t> bits) -> std::optional<Reading> {
+        if (!bits)
+            return std::nullopt;
+        return Reading{*bits, false};
+    };
+    if (isprefix(s, 0)) {
+        if (brokenat(1))
+            return std::nullopt;
+        // A second 0x makes two registers, with a separator before it.
+        for (std::size_t j = 2; j < s.size(); ++j)
+            if (isprefix(s, j)) {
+                auto high = digitsvalue(s.substr(2, j - 2), 16, 1, kWordHexDigits);
+                auto low = digitsvalue(s.substr(j + 2), 16, 1, kWordHexDigits);
+                if (!high || !low || !brokenat(j) || brokenat(j + 1))
+                    return std::nullopt;
+                return Reading{*high << kWordBits | *low, true};
+            }
+        return whole(digitsvalue(s.substr(2), 16, 8));
+    }
+    if (!s.empty() && (s.back() == u'h' || s.back() == u'H'))
+        return whole(digitsvalue(s.substr(0, s.size() - 1), 16, 8));
+    if (s.size() == 32)
+        return whole(digitsvalue(s, 2, 32));
+    return whole(digitsvalue(s, 16, 8));
+}
 
 std::uint32_t swapbytes(std::uint32_t v) {
     return v >> 24 | (v >> 8 & 0xFF00) | (v << 8 & 0xFF0000) | v << 24;
 }
 
+std::uint32_t swapwords(std::uint32_t v) {
+    return v >> kWordBits | v << kWordBits;
+}
+
 } // namespace
 
-std::optional<std::uint32_t> readpattern(std::u16string_view text, ByteOrder order) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && isblankaround(text[first]))
-        ++first;
-    while (last > first && isblankaround(text[last - 1]))
-        --last;
-    std::u16string compact; // folded to ASCII, without the separators
-    for (std::size_t i = first; i < last; ++i)
-        if (!isseparator(text[i]))
-            compact += halfwidth(text[i]);
+std::optional<Single> readpattern(std::u16string_view text, ByteOrder order) {
+    Text folded;
+    folded.reserve(text.size());
+    for (char16_t c : text)
+        if (!isinvisible(c))
+            folded += halfwidth(c);
+    std::u16string_view body = trimmed(folded, isaround);
 
-    std::u16string_view s = compact;
-    std::optional<std::uint32_t> value;
-    if (s.size() > 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X'))
-        value = digitsvalue(s.substr(2), 16, 8);
-    else if (!s.empty() && (s.back() == u'h' || s.back() == u'H'))
-        value = digitsvalue(s.substr(0, s.size() - 1), 16, 8);
-    else if (s.size() == 32)
-        value = digitsvalue(s, 2, 32);
-    else
-        value = digitsvalue(s, 16, 8);
-    if (value && order == ByteOrder::memory)
-        value = swapbytes(*value);
-    return value;
+    std::optional<Reading> reading;
+    if (body.find(u',') != std::u16string_view::npos) {
+        if (auto bits = decimalwords(body))
+            reading = Reading{*bits, true};
+    } else if (auto groups = splitgroups(body)) {
+        reading = readgroups(*groups);
+    }
+    if (!reading)
+        return std::nullopt;
+    switch (order) {
+    case ByteOrder::written:
+        return Single(reading->bits);
+    case ByteOrder::memory:
+        if (reading->registers)
+            return std::nullopt;
+        return Single(swapbytes(reading->bits));
+    case ByteOrder::wordswapped:
+        return Single(swapwords(reading->bits));
+    }
+    return std::nullopt;
 }
 
 } // namespace tessarin

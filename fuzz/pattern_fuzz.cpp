@@ -21,7 +21,7 @@ float readback(const Text& text) {
 // The details of any pattern read back to it: the hex pattern as a pattern,
 // the exact value, the shortest text and the hex float as the same single.
 void checkdetails(std::uint32_t bits) {
-    require(readpattern(hexpattern(bits), ByteOrder::written) == bits);
+    require(readpattern(hexpattern(bits), ByteOrder::written) == Single(bits));
     float value = std::bit_cast<float>(bits);
     if (!std::isfinite(value)) {
         require(exactvalue(bits).empty() && shortesttext(bits).empty());
@@ -39,11 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Text text = decode(data, size);
     auto written = readpattern(text, ByteOrder::written);
     auto memory = readpattern(text, ByteOrder::memory);
-    // One spelling, two byte orders: both read or neither, bytes reversed.
-    require(written.has_value() == memory.has_value());
+    auto swapped = readpattern(text, ByteOrder::wordswapped);
+    // One spelling, three orders: the memory order reads a subset (not the
+    // registers), bytes reversed; the word-swapped order reads the same, words reversed.
+    require(written.has_value() == swapped.has_value());
+    require(!memory || written);
     if (written) {
-        auto w = *written;
-        require(*memory == (w >> 24 | (w >> 8 & 0xFF00) | (w << 8 & 0xFF0000) | w << 24));
+        auto w = written->bits();
+        if (memory)
+            require(memory->bits() ==
+                    (w >> 24 | (w >> 8 & 0xFF00) | (w << 8 & 0xFF0000) | w << 24));
+        require(swapped->bits() == (w >> 16 | w << 16));
         require(readpattern(u"  " + text + u"\n", ByteOrder::written) == written);
         checkdetails(w);
     }

@@ -47,13 +47,13 @@ protected:
 
 private:
     void paste(tessarin::ByteOrder order, const tessarin::Message& refusal) {
-        auto bits =
+        auto single =
             tessarin::readpattern(QGuiApplication::clipboard()->text().toStdU16String(), order);
-        if (!bits) {
+        if (!single) {
             showmessage(fields[0]->window(), refusal);
             return;
         }
-        QString digits = QString::number(*bits, 2).rightJustified(32, QLatin1Char('0'));
+        QString digits = QString::number(single->bits(), 2).rightJustified(32, QLatin1Char('0'));
         // As a paste would: each field keeps its own undo step.
         const QString parts[] = {digits.left(1), digits.mid(1, 8), digits.right(23)};
         for (int i = 0; i < 3; ++i) {

@@ -40,9 +40,34 @@ TEST(PatternText, AcceptedSpellings) {
         {u"Ｄ０ ０Ｆ ４９ ４０", ByteOrder::memory, 0x40490FD0},
         {u"00 00 80 3F", ByteOrder::memory, 0x3F800000},
         {u"40490FD0", ByteOrder::memory, 0xD00F4940},
+        // groups joined by a full-width underscore, invisible characters dropped
+        {u"4049＿0FD0", ByteOrder::written, 0x40490FD0},
+        {u"\u200B0x4049\u200D0FD0\uFEFF", ByteOrder::written, 0x40490FD0},
+        {u"0\u200Bx40490FD0", ByteOrder::written, 0x40490FD0},
+        {u"4049 _ 0FD0", ByteOrder::written, 0x40490FD0},
+        {u"4049\u2009\u20090FD0\u00A0", ByteOrder::written, 0x40490FD0}, // thin, no-break spaces
+        {u"0x 40490FD0", ByteOrder::written, 0x40490FD0},                // 0x and h stand as groups
+        {u"40490FD0_h", ByteOrder::written, 0x40490FD0},
+        // two registers, high word first
+        {u"0x4049 0x0FD0", ByteOrder::written, 0x40490FD0},
+        {u"0X4049_0x0fd0", ByteOrder::written, 0x40490FD0},
+        {u"0x4049 0xFD0", ByteOrder::written, 0x40490FD0},
+        {u"0x0 0x1", ByteOrder::written, 0x00000001},
+        {u"０ｘ４０４９　０ｘ０ＦＤ０", ByteOrder::written, 0x40490FD0},
+        {u"16457, 4048", ByteOrder::written, 0x40490FD0},
+        {u"16457,4048", ByteOrder::written, 0x40490FD0},
+        {u" 16457 ,\t04048\r\n", ByteOrder::written, 0x40490FD0},
+        {u"１６４５７，４０４８", ByteOrder::written, 0x40490FD0}, // full-width comma
+        {u"65535, 65535", ByteOrder::written, 0xFFFFFFFF},
+        {u"0, 0", ByteOrder::written, 0},
+        // word-swapped: any form, low word first
+        {u"0x0FD0 0x4049", ByteOrder::wordswapped, 0x40490FD0},
+        {u"4048, 16457", ByteOrder::wordswapped, 0x40490FD0},
+        {u"0FD0 4049", ByteOrder::wordswapped, 0x40490FD0},
+        {u"0x0FD04049", ByteOrder::wordswapped, 0x40490FD0},
     };
     for (auto c : cases)
-        EXPECT_EQ(readpattern(c.text, c.order), c.bits) << utf8(c.text);
+        EXPECT_EQ(readpattern(c.text, c.order), Single(c.bits)) << utf8(c.text);
 }
 
 TEST(PatternText, Refusals) {
@@ -68,15 +93,79 @@ TEST(PatternText, Refusals) {
         u"4049-0FD0",
     };
     for (auto text : texts)
-        for (auto order : {ByteOrder::written, ByteOrder::memory})
+        for (auto order : {ByteOrder::written, ByteOrder::memory, ByteOrder::wordswapped})
             EXPECT_EQ(readpattern(text, order), std::nullopt) << utf8(text);
 }
 
+// One step off an accepted form: separators at either end, doubled or inside
+// the 0x, and registers out of range or out of shape.
+TEST(PatternText, NearMisses) {
+    const std::u16string_view texts[] = {
+        u"_40490FD0",
+        u"40490FD0_",
+        u"__40490FD0",
+        u" _40490FD0",
+        u"40490FD0_ ",
+        u"4049__0FD0",
+        u"4049_ _0FD0",
+        u"4049＿＿0FD0",
+        u"0 x40490FD0",
+        u"0_x40490FD0",
+        u"0　x40490FD0",
+        u"0＿x40490FD0",
+        u"_0100 0000 0100 1001 0000 1111 1101 0000",
+        u"0100 0000 0100 1001 0000 1111 1101 0000_",
+        u"0x40490FD0__h",
+        u"0x4049 0 x0FD0", // split second prefix
+        u"0x4049_0_x0FD0",
+        u"0x40490x0FD0", // no separator between the registers
+        u"_0x4049 0x0FD0",
+        u"0x4049 0x0FD0_",
+        u"0x4049 0x0FD0 h",
+        u"0x 0x0FD0", // a register without digits
+        u"0x4049 0x",
+        u"0x04049 0x0FD0",    // five hex digits
+        u"0x4049 0x0FD0 0x1", // three registers
+        u"0x4049 0FD0 0x1",
+        u"0x4049\n0x0FD0", // a line break is no blank
+        u"16457, 65536",   // beyond a 16-bit word
+        u"65536, 0",
+        u"016457, 4048", // six digits
+        u"16457,",
+        u", 4048",
+        u"16457, 4048, 1",
+        u"16457,,4048",
+        u"16457 4048", // decimals need the comma
+        u"16_457, 4048",
+        u"16457_, 4048",
+        u"16457,\n4048",
+        u"-16457, 4048",
+        u"+16457, 4048",
+        u"0x4049, 0x0FD0",
+        u"4049, 0FD0",
+        u"16457.0, 4048",
+    };
+    for (auto text : texts)
+        for (auto order : {ByteOrder::written, ByteOrder::memory, ByteOrder::wordswapped})
+            EXPECT_EQ(readpattern(text, order), std::nullopt) << utf8(text);
+}
+
+// Registers are words, not bytes: the memory order refuses them.
+TEST(PatternText, MemoryOrderReadsNoRegisters) {
+    for (std::u16string_view text : {u"0x4049 0x0FD0", u"16457, 4048"}) {
+        EXPECT_EQ(readpattern(text, ByteOrder::memory), std::nullopt) << utf8(text);
+        EXPECT_EQ(readpattern(text, ByteOrder::wordswapped), Single(0x0FD04049)) << utf8(text);
+    }
+}
+
 TEST(PatternText, MessagesSayWhatWasExpected) {
-    for (const Message& m : {msgPatternPaste, msgBytesPaste}) {
+    for (const Message& m : {msgPatternPaste, msgBytesPaste, msgSwappedRegistersPaste}) {
         EXPECT_EQ(m.title(), u"错误");
         EXPECT_NE(utf8(m.prompt()).find("十六进制"), std::string::npos);
     }
     EXPECT_NE(utf8(msgPatternPaste.prompt()).find("32 位二进制"), std::string::npos);
     EXPECT_NE(utf8(msgBytesPaste.prompt()).find("小端"), std::string::npos);
+    for (const Message& m : {msgPatternPaste, msgSwappedRegistersPaste})
+        EXPECT_NE(utf8(m.prompt()).find("16 位寄存器"), std::string::npos);
+    EXPECT_NE(utf8(msgSwappedRegistersPaste.prompt()).find("低位字在前"), std::string::npos);
 }
