@@ -167,4 +167,9 @@ for name in "${same_as_default[@]}"; do
         [ "$differ" = 0 ] || fail "$shot differs from the default in $differ pixels"
     done
 done
+# The window manager logs the hints it rejects (a WM_TRANSIENT_FOR naming a
+# window it does not manage, for one).
+if grep -i "invalid" "$scratch/metacity.log"; then
+    fail "the window manager rejected a window's hints"
+fi
 echo "${#conditions[@]} passed, 0 failed"
