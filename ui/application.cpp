@@ -13,6 +13,6 @@ void setupapplication() {
     QApplication::setDesktopFileName(QStringLiteral("io.github.tessarin.tessarin"));
     usechinesetexts();
     installwindowaccessibility();
-    QAccessible::installFactory(OutputLabel::accessible);
+    QAccessible::installFactory(OutputLabel::accessiblefactory);
     setapplicationfont();
 }

@@ -44,7 +44,7 @@ void OutputLabel::showdetails(const tessarin::SingleDetails& details) {
     setAccessibleDescription(summary);
 }
 
-QAccessibleInterface* OutputLabel::accessible(const QString& classname, QObject* object) {
+QAccessibleInterface* OutputLabel::accessiblefactory(const QString& classname, QObject* object) {
     if (classname == QLatin1String("OutputLabel"))
         return outputaccessible(static_cast<OutputLabel*>(object));
     return nullptr;

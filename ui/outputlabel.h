@@ -24,7 +24,7 @@ public:
     void showdetails(const tessarin::SingleDetails& details);
 
     // The accessibility factory for output labels, for QAccessible::installFactory.
-    static QAccessibleInterface* accessible(const QString& classname, QObject* object);
+    static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
 
 private:
     // Appends an item to the menu, in the order it shows.
