@@ -45,9 +45,10 @@ std::string fallbackrules(std::initializer_list<const platform::FaceFamilies*> f
 
 namespace platform {
 
-// On the window's thread, as the toolkit's own calls are: fontconfig is not
-// safe to load on one thread while another uses it, and a platform theme may
-// use it while the application is made.
+// On the window's thread, with the application made: its constructor sets
+// the C library's locale, which fontconfig's parser reads, and a platform
+// theme (qt6ct) may call fontconfig there, so no other thread may load
+// fontconfig beside it.
 void preparefonts(std::initializer_list<const FaceFamilies*> faces) {
     FcInit();
     std::string rules = fallbackrules(faces);
