@@ -1,17 +1,13 @@
-#include "fonts.h"
+#include "application.h"
 #include "form1.h"
-#include "waylandframe.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    FontconfigLoader fontconfig; // while the toolkit connects to the display
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessarin"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.tessarin.tessarin"));
-
-    fontconfig.join();
+    setupapplication();
     Form1 form;
-    showwindow(&form);
+    platform::showwindow(&form);
     return app.exec();
 }

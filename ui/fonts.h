@@ -5,20 +5,6 @@
 #pragma once
 
 #include <QFont>
-#include <thread>
-
-// Loads fontconfig's configuration, with the shipped faces' fallbacks, on a
-// thread of its own, so that it is ready when the first text is laid out; does
-// nothing where the toolkit has no fontconfig. join() before building a window.
-class FontconfigLoader {
-public:
-    FontconfigLoader();
-    ~FontconfigLoader();
-    void join();
-
-private:
-    std::thread thread;
-};
 
 // The fields' and Label1's font, "宋体" at 14.25 pt: SimSun first on Windows,
 // the shipped Song face first elsewhere.

@@ -5,17 +5,12 @@
 #include "framestyle.h"
 #include "images.h"
 #include "keyboard.h"
-#include "outputdetails.h"
+#include "outputlabel.h"
 #include "patternpaste.h"
-#include "translations.h"
+#include "qtext.h"
 #include "wholecharacters.h"
-#include "win32hints.h"
-#include "x11hints.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,13 +67,11 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       showmessage(std::move(showmessage)) {
-    usechinesetexts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessarin"));
     describewindow(this);
     setWindowIcon(windowicon());
     setFixedSize(4320 / kTwipsPerPixel, 5625 / kTwipsPerPixel);
-    setapplicationfont();
     setFont(captionfont());
 
     createcontrols();
@@ -90,10 +83,6 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
         QRect available = screen->availableGeometry();
         QPoint centred = available.center() - rect().center();
         move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
-    }
-    if (!parent) {
-        skiptaskbar(this);
-        ownbyhiddenwindow(this);
     }
     Command3->setFocus();
 }
@@ -119,16 +108,7 @@ void Form1::createcontrols() {
     addpatternpaste(Text4, Text5, Text6, showmessage);
 
     Frame3 = make<QGroupBox>(this, "Frame3", QStringLiteral("输出："));
-    Label2 = make<QLabel>(Frame3, "Label2");
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(true);
-    exposeoutput(Label2);
-    Label2->setContentsMargins(2, 4, 2, 0); // clear of the frame's top edge
-    // Selectable and copyable with the mouse, but never a tab stop.
-    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addoutputmenu();
-    details = new OutputDetails(Label2);
+    Label2 = make<OutputLabel>(Frame3, "Label2");
 
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("十进制"));
     Command2 = make<QPushButton>(this, "Command2", QStringLiteral("二进制"));
@@ -144,23 +124,8 @@ void Form1::createcontrols() {
         frame->setStyle(frames);
     for (QWidget* passive : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame1),
                              static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3),
-                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+                             static_cast<QWidget*>(Label1)})
         passive->setFocusPolicy(Qt::NoFocus);
-}
-
-// A plain label offers no menu of its own: 复制 copies the selection, or the
-// whole output when nothing is selected; 全选 selects it all.
-void Form1::addoutputmenu() {
-    auto* copy = new QAction(QStringLiteral("复制"), Label2);
-    connect(copy, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(Label2->hasSelectedText() ? Label2->selectedText()
-                                                                        : Label2->text());
-    });
-    auto* selectall = new QAction(QStringLiteral("全选"), Label2);
-    connect(selectall, &QAction::triggered, this,
-            [this] { Label2->setSelection(0, static_cast<int>(Label2->text().size())); });
-    Label2->addActions({copy, selectall});
-    Label2->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::placecontrols() {
@@ -208,7 +173,7 @@ void Form1::Command2_Click() {
         Text4->setText(qtext(bitfields.signbit));
         Text5->setText(qtext(bitfields.exponentbits));
         Text6->setText(qtext(bitfields.fractionbits));
-        details->show(tessarin::encodeddetails(fields, outcome.bits()));
+        Label2->showdetails(tessarin::encodeddetails(fields, outcome.bits()));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
@@ -225,7 +190,7 @@ void Form1::Command1_Click() {
         if (outcome.output().empty())
             return;
         Label2->setText(qtext(outcome.output()));
-        details->show(tessarin::decodeddetails(fields));
+        Label2->showdetails(tessarin::decodeddetails(fields));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
+class OutputLabel;
 class QGroupBox;
-class OutputDetails;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +21,6 @@ public:
 
 private:
     void createcontrols();
-    void addoutputmenu();
     void placecontrols();
     void settaborder();
     void connectactions();
@@ -43,8 +42,7 @@ private:
     QLineEdit* Text5;
     QLineEdit* Text6;
     QGroupBox* Frame3;
-    QLabel* Label2;
-    OutputDetails* details; // Label2's tooltip and copy items
+    OutputLabel* Label2;
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;

@@ -4,18 +4,12 @@
 
 #include "conversion.h"
 
-#include <QString>
 #include <functional>
-#include <string_view>
 
 class QWidget;
 
 using MessageShower = std::function<void(QWidget* parent, const tessarin::Message& message)>;
 
-// A modal box over `parent`: stop-sign icon, the prompt, the title, one 确定 button.
+// A modal box over `parent`: stop-sign icon, the prompt, the title, one
+// button, 确定 once the application is set up (application.h).
 void showmessagebox(QWidget* parent, const tessarin::Message& message);
-
-inline QString qtext(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}

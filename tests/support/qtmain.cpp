@@ -1,5 +1,8 @@
-// main() for window tests: an offscreen QApplication, and a watchdog that
-// fails and closes any modal box left open, so a stray box cannot hang a test.
+// main() for window tests: an offscreen QApplication set up as the program's
+// is, and a watchdog that fails and closes any modal box left open, so a
+// stray box cannot hang a test.
+#include "application.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -10,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setupapplication();
     ::testing::InitGoogleTest(&argc, argv);
 
     QWidget* seen = nullptr;

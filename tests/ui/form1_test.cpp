@@ -1,6 +1,7 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "form1.h"
 #include "images.h"
+#include "qtext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -48,7 +49,7 @@ const Control controls[] = {
     {"Text5", "QLineEdit", "Frame2", {56, 16, 89, 25}, "", 8, true, "阶码位"},
     {"Text6", "QLineEdit", "Frame2", {16, 56, 241, 29}, "", 23, true, "尾数位"},
     {"Frame3", "QGroupBox", "Form1", {8, 248, 273, 73}, "输出：", 0, false, ""},
-    {"Label2", "QLabel", "Frame3", {8, 16, 257, 49}, "", 0, false, ""},
+    {"Label2", "OutputLabel", "Frame3", {8, 16, 257, 49}, "", 0, false, ""},
     {"Command1", "QPushButton", "Form1", {8, 336, 81, 33}, "十进制", 0, false, ""},
     {"Command2", "QPushButton", "Form1", {104, 336, 81, 33}, "二进制", 0, false, ""},
     {"Command3", "QPushButton", "Form1", {200, 336, 81, 33}, "清空", 0, false, ""},

@@ -128,6 +128,13 @@ run() { # NAME SCALE ENVIRONMENT
     # 288 by 375, scaled; at a fractional scale the edges round to whole pixels.
     awk -v w="$w" -v h="$h" -v s="$scale" 'BEGIN { exit !((w - 288 * s)^2 <= 4 && (h - 375 * s)^2 <= 4) }' ||
         fail "$name: window is ${w}x$h at scale $scale"
+    # A dialog to the window manager, out of the taskbar, transient for no window.
+    local hints
+    hints=$(xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE WM_TRANSIENT_FOR)
+    grep -q "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG" <<<"$hints" &&
+        grep -q "_NET_WM_STATE_SKIP_TASKBAR" <<<"$hints" &&
+        grep -q "WM_TRANSIENT_FOR:  not found" <<<"$hints" ||
+        fail "$name: the window's hints are not a dialog's without a taskbar button: $hints"
 
     clickat 25 116 && xdotool type "+"
     clickat 116 116 && xdotool type "1"
@@ -167,4 +174,9 @@ for name in "${same_as_default[@]}"; do
         [ "$differ" = 0 ] || fail "$shot differs from the default in $differ pixels"
     done
 done
+# The window manager logs the hints it rejects (a WM_TRANSIENT_FOR naming a
+# window it does not manage, for one).
+if grep -i "invalid" "$scratch/metacity.log"; then
+    fail "the window manager rejected a window's hints"
+fi
 echo "${#conditions[@]} passed, 0 failed"

@@ -1,6 +1,8 @@
-// The window on Windows: owned by a window that is never shown, so Windows
-// gives it no taskbar button, and still ending the program when it closes.
+// The window as the Windows platform shows it: owned by a window that is
+// never shown, so Windows gives it no taskbar button, and still ending the
+// program when it closes.
 #include "form1.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,7 +11,7 @@
 
 namespace {
 
-class Win32HintsTest : public ::testing::Test {
+class WindowsPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("windows"))
@@ -18,9 +20,9 @@ protected:
     }
 };
 
-TEST_F(Win32HintsTest, OwnedByAHiddenWindowAndNoAppWindowStyle) {
+TEST_F(WindowsPlatformTest, OwnedByAHiddenWindowAndNoAppWindowStyle) {
     Form1 form;
-    form.show();
+    platform::showwindow(&form);
     auto hwnd = reinterpret_cast<HWND>(form.winId());
     HWND owner = GetWindow(hwnd, GW_OWNER);
     ASSERT_NE(owner, nullptr) << "an unowned window gets a taskbar button";
@@ -29,9 +31,9 @@ TEST_F(Win32HintsTest, OwnedByAHiddenWindowAndNoAppWindowStyle) {
     EXPECT_TRUE(IsWindowVisible(hwnd));
 }
 
-TEST_F(Win32HintsTest, ClosingTheWindowEndsTheEventLoop) {
+TEST_F(WindowsPlatformTest, ClosingTheWindowEndsTheEventLoop) {
     Form1 form;
-    form.show();
+    platform::showwindow(&form);
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     // Should the close not end it, this ends the loop with a failing status.
     QTimer deadline;

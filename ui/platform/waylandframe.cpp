@@ -16,10 +16,6 @@ constexpr int kBarHeight = 30;
 constexpr int kButtonSize = 22;
 constexpr int kEdge = 4;
 
-bool onwayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // Spans the top of its window, following the window's width.
 class TitleBar final : public QWidget {
 public:
@@ -97,11 +93,7 @@ public:
 
 } // namespace
 
-void showwindow(QWidget* window) {
-    if (!onwayland()) {
-        window->show();
-        return;
-    }
+void showinframe(QWidget* window) {
     auto* frame = new Frame(window);
     // The caller owns `window`: hand it back before the frame goes.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [frame, window] {
@@ -112,8 +104,6 @@ void showwindow(QWidget* window) {
 }
 
 void addtitlebar(QWidget* dialog) {
-    if (!onwayland())
-        return;
     dialog->setWindowFlag(Qt::FramelessWindowHint);
     QMargins margins = dialog->contentsMargins();
     margins.setTop(margins.top() + kBarHeight);

@@ -1,0 +1,8 @@
+// What the running application needs before its first window, the same for
+// the program and the window tests.
+#pragma once
+
+// Names the application, installs the toolkit's texts in Chinese and what
+// assistive tools see, and gets the window's fonts ready, making the caption
+// font the application's. Call once, after the QApplication is made.
+void setupapplication();

@@ -1,0 +1,10 @@
+// What assistive tools see of the output: static text whose name is its
+// current text ("输出" while it is empty), described as the output unless the
+// label carries a description of its own, with a Text interface over what it
+// shows.
+#pragma once
+
+class QAccessibleInterface;
+class QLabel;
+
+QAccessibleInterface* outputaccessible(QLabel* label);

@@ -1,0 +1,67 @@
+#include "outputlabel.h"
+
+#include "outputaccessible.h"
+#include "qtext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+void setclipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace
+
+OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setContentsMargins(2, 4, 2, 0); // clear of the frame's top edge
+    // Selectable and copyable with the mouse, but never a tab stop.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::NoFocus);
+
+    // A plain label offers no menu of its own.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addmenuitem(QStringLiteral("复制"), [this] { copy(); });
+    copyhex = addmenuitem(QStringLiteral("复制十六进制"), [this] { setclipboard(hex); });
+    copyexact = addmenuitem(QStringLiteral("复制精确值"), [this] { setclipboard(exact); });
+    addmenuitem(QStringLiteral("全选"), [this] { selectall(); });
+    copyhex->setEnabled(false); // until a conversion has described a single
+    copyexact->setEnabled(false);
+}
+
+void OutputLabel::showdetails(const tessarin::SingleDetails& details) {
+    hex = qtext(details.hex);
+    exact = qtext(details.exact);
+    copyhex->setEnabled(!hex.isEmpty());
+    copyexact->setEnabled(!exact.isEmpty());
+    QString summary = qtext(details.summary);
+    setToolTip(summary);
+    setAccessibleDescription(summary);
+}
+
+QAccessibleInterface* OutputLabel::accessiblefactory(const QString& classname, QObject* object) {
+    if (classname == QLatin1String("OutputLabel"))
+        return outputaccessible(static_cast<OutputLabel*>(object));
+    return nullptr;
+}
+
+QAction* OutputLabel::addmenuitem(const QString& caption, std::function<void()> triggered) {
+    auto* action = new QAction(caption, this);
+    connect(action, &QAction::triggered, this, std::move(triggered));
+    addAction(action);
+    return action;
+}
+
+// The selection, or the whole output when nothing is selected.
+void OutputLabel::copy() {
+    setclipboard(hasSelectedText() ? selectedText() : text());
+}
+
+void OutputLabel::selectall() {
+    setSelection(0, static_cast<int>(text().size()));
+}

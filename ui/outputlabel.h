@@ -1,0 +1,38 @@
+// The output: the last conversion's text, selectable with the mouse but never
+// focused, with its own menu (复制, 复制十六进制, 复制精确值, 全选) and, after
+// each conversion, the single's details as tooltip and accessible description.
+// Assistive tools read it as static text named by what it shows.
+#pragma once
+
+#include "singledetails.h"
+
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+class QAccessibleInterface;
+class QAction;
+
+class OutputLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit OutputLabel(QWidget* parent = nullptr);
+
+    // Describes the single just converted; kept until the next conversion
+    // succeeds, as the output is.
+    void showdetails(const tessarin::SingleDetails& details);
+
+    // The accessibility factory for output labels, for QAccessible::installFactory.
+    static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
+
+private:
+    // Appends an item to the menu, in the order it shows.
+    QAction* addmenuitem(const QString& caption, std::function<void()> triggered);
+    void copy();
+    void selectall();
+
+    QAction* copyhex;
+    QAction* copyexact;
+    QString hex, exact;
+};

@@ -1,0 +1,24 @@
+// Any other platform: the toolkit's defaults, with the shipped faces first.
+#include "platform.h"
+
+#include <QWidget>
+
+namespace platform {
+
+void preparefonts(std::initializer_list<const FaceFamilies*>) {}
+
+QStringList fontfamilies(const FaceFamilies& face) {
+    QStringList families{QString::fromUtf8(face.shipped)};
+    for (const auto* list : {&face.windows, &face.installed})
+        for (const char* family : *list)
+            families += QString::fromUtf8(family);
+    return families;
+}
+
+void showwindow(QWidget* window) {
+    window->show();
+}
+
+void preparedialog(QWidget*) {}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// Windows: Windows' own faces first, and a main window kept out of the taskbar.
+#include "platform.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Windows (and Wine) give a taskbar button to every visible window that has
+// no owner, so the window gets an owner that is never shown. Closing the
+// window still ends the program.
+void ownbyhiddenwindow(QWidget* window) {
+    auto* owner = new QWindow;
+    owner->create();
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    handle->setTransientParent(owner);
+    QObject::connect(handle, &QObject::destroyed, owner, &QObject::deleteLater);
+
+    // Qt counts a window with a transient parent as a secondary one, so its
+    // closing would no longer quit on the last window closed: quit here.
+    QObject::connect(handle, &QWindow::visibleChanged, owner, [](bool visible) {
+        if (!visible && QGuiApplication::quitOnLastWindowClosed())
+            QCoreApplication::quit();
+    });
+}
+
+QStringList names(const std::vector<const char*>& families) {
+    QStringList result;
+    for (const char* family : families)
+        result += QString::fromUtf8(family);
+    return result;
+}
+
+} // namespace
+
+namespace platform {
+
+void preparefonts(std::initializer_list<const FaceFamilies*>) {}
+
+// SimSun's half-width digits fit the fields as well as the shipped face's.
+QStringList fontfamilies(const FaceFamilies& face) {
+    return names(face.windows) + QStringList{QString::fromUtf8(face.shipped)} +
+           names(face.installed);
+}
+
+void showwindow(QWidget* window) {
+    if (window->isWindow() && QGuiApplication::platformName() == QLatin1String("windows"))
+        ownbyhiddenwindow(window);
+    window->show();
+}
+
+void preparedialog(QWidget*) {}
+
+} // namespace platform

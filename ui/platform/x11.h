@@ -1,0 +1,9 @@
+// The main window under an X11 window manager.
+#pragma once
+
+class QWidget;
+
+// Makes `window` a dialog to the window manager, with no WM_TRANSIENT_FOR,
+// and leaves it out of the taskbar. Call on the xcb platform, before the
+// window is first shown.
+void preparex11window(QWidget* window);
