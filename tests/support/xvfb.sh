@@ -43,7 +43,7 @@ waitwindow() {
 closeandwait() { # closewindow window
     for tick in $(seq 0 99); do
         kill -0 "$app" 2>/dev/null || break
-        [ $((tick % 10)) = 0 ] && "$1" "$2"
+        [ $((tick % 10)) = 0 ] && { "$1" "$2" || true; } # fails once the window is gone
         sleep 0.1
     done
     kill -0 "$app" 2>/dev/null && fail "the program did not end when its window closed"
