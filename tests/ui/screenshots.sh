@@ -109,7 +109,14 @@ capture "$out/docs/screenshots/tooltip.png" -window root -crop "$((x1 - x0))x$((
 
 closeandwait "$closewindow" "$window"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
-for picture in "${pictures[@]}"; do echo "drew $out/$picture ($(identify -format %wx%h "$out/$picture"))"; done
+metainfo=packaging/io.github.tessarin.tessarin.metainfo.xml
+for picture in "${pictures[@]}"; do
+    read -r w h <<<"$(identify -format '%w %h' "$out/$picture")"
+    echo "drew $out/$picture (${w}x$h)"
+    # Drawn into the source tree: the metainfo gets the new sizes.
+    [ -n "$committed" ] || [ ! -f "$out/$metainfo" ] ||
+        sed -i "s|width=\"[0-9]*\" height=\"[0-9]*\">\(.*/main/$picture<\)|width=\"$w\" height=\"$h\">\1|" "$out/$metainfo"
+done
 [ -n "$committed" ] || exit 0
 
 # The committed pictures are what the program draws now, and the metainfo
@@ -125,9 +132,8 @@ for picture in "${pictures[@]}"; do
     [ "$differ" = 0 ] || { echo "$picture differs from what the program draws now ($differ pixels)"; stale=1; }
 done
 [ "$stale" = 0 ] || fail "the pictures are stale: run ./dev screenshots and commit them (the new ones are in $out)"
-metainfo=$committed/packaging/io.github.tessarin.tessarin.metainfo.xml
 sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/main/\(.*\)</image>.*|\3 \1x\2|p' \
-    "$metainfo" >"$scratch/sizes"
+    "$committed/$metainfo" >"$scratch/sizes"
 [ -s "$scratch/sizes" ] || fail "the metainfo names no screenshot"
 while read -r picture size; do
     [ -f "$committed/$picture" ] || fail "the metainfo shows $picture, which is not in the source tree"
