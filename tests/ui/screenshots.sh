@@ -128,8 +128,14 @@ for picture in "${pictures[@]}"; do
         stale=1
         continue
     fi
+    was=$(identify -format %wx%h "$committed/$picture") now=$(identify -format %wx%h "$out/$picture")
+    if [ "$was" != "$now" ]; then
+        echo "$picture is $was; the program now draws it $now"
+        stale=1
+        continue
+    fi
     differ=$(compare -metric AE "$committed/$picture" "$out/$picture" null: 2>&1) || true
-    [ "$differ" = 0 ] || { echo "$picture differs from what the program draws now ($differ pixels)"; stale=1; }
+    [ "$differ" = 0 ] || { echo "$picture differs from what the program draws now in $differ pixels"; stale=1; }
 done
 [ "$stale" = 0 ] || fail "the pictures are stale: run ./dev screenshots and commit them (the new ones are in $out)"
 sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/main/\(.*\)</image>.*|\3 \1x\2|p' \
