@@ -65,7 +65,12 @@ void passon(const Held& message) {
 }
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    const QMutexLocker locked(&lock);
+    QMutexLocker locked(&lock);
+    if (!holding) { // came from another thread while started() ran
+        locked.unlock();
+        qt_message_output(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         held.append({type, context.category, text});
         return;
