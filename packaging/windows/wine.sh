@@ -1,7 +1,8 @@
 # Sourced by the Windows test scripts: a private Xvfb display and a Wine prefix
 # of Tessarin's own under $cache, whose title bars draw Han characters. Exports
 # DISPLAY and the WINE* variables; on exit stops the display and the prefix's
-# wine server. Set wine_screen (WIDTHxHEIGHT) before sourcing to change the display.
+# wine server. The display never resets between clients (-noreset), so none is
+# refused while it would. Set wine_screen (WIDTHxHEIGHT) before sourcing to change the display.
 wine_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 for tool in Xvfb wine wineserver; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
@@ -11,7 +12,7 @@ done
     { echo "FAIL: no Noto Sans CJK (fonts-noto-cjk)"; exit 1; }
 
 wine_displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${wine_screen:-1280x1024}x24" -nolisten tcp \
+Xvfb -displayfd 3 -screen 0 "${wine_screen:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$wine_displayfile" >/dev/null 2>&1 &
 wine_xvfb=$!
 for _ in $(seq 100); do [ -s "$wine_displayfile" ] && break; sleep 0.1; done

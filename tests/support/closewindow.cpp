@@ -1,5 +1,7 @@
 // closewindow WINDOW-ID: asks an X11 window to close, as a window manager's
 // close button does (WM_DELETE_WINDOW), so tests can see a program end cleanly.
+// It waits for the server to have processed the request before it hangs up: a
+// request still unread when the connection closes is dropped.
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -29,14 +31,12 @@ int main(int argc, char* argv[]) {
     event.type = atom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    // Checked, and its answer awaited: a server that sees the hang-up before
-    // it has read the request drops it.
     xcb_void_cookie_t sent =
         xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
                                reinterpret_cast<const char*>(&event));
     xcb_generic_error_t* error = xcb_request_check(connection, sent);
-    bool delivered = error == nullptr;
+    const int status = error ? 1 : 0; // BadWindow: the window is already gone
     std::free(error);
     xcb_disconnect(connection);
-    return delivered ? 0 : 1;
+    return status;
 }

@@ -6,8 +6,11 @@ for tool in Xvfb xdotool xdpyinfo; do
 done
 
 # The server picks a free display itself and writes its number to a file.
+# -noreset: by default it resets whenever its last client hangs up, and a
+# client that connects meanwhile (the program, after xdpyinfo) is refused.
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp -noreset \
+    3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 display=:$(head -n 1 "$displayfile")
@@ -43,7 +46,7 @@ waitwindow() {
 closeandwait() { # closewindow window
     for tick in $(seq 0 99); do
         kill -0 "$app" 2>/dev/null || break
-        [ $((tick % 10)) = 0 ] && "$1" "$2"
+        [ $((tick % 10)) = 0 ] && { "$1" "$2" || true; } # fails once the window is gone
         sleep 0.1
     done
     kill -0 "$app" 2>/dev/null && fail "the program did not end when its window closed"

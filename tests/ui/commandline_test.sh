@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The program's command line and its start without a desktop: one line on
+# stderr and a plain exit status, never an abort; then a start on a desktop,
+# where the toolkit's own start-up messages still come through.
+#   commandline_test.sh TESSARIN CLOSEWINDOW VERSION
+set -euo pipefail
+program=$1
+closewindow=$2
+version=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Runs the program without a display; sets status, out and err.
+bare() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$program" "$@" \
+        >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
+    out=$(cat "$scratch/out")
+    err=$(cat "$scratch/err")
+}
+# expect STATUS STDERR-PATTERN ARGUMENTS...: one line on stderr, matching.
+expect() {
+    local want=$1 pattern=$2
+    shift 2
+    bare "$@"
+    [ "$status" = "$want" ] || fail "'tessarin $*' ended with status $status, not $want: $err"
+    [ "$(wc -l <"$scratch/err")" = 1 ] || fail "'tessarin $*' wrote more than one line: $err"
+    [[ "$err" == $pattern ]] || fail "'tessarin $*' wrote: $err"
+}
+
+# Without a desktop: what is missing and how to run it headless.
+headless="*It needs a graphical desktop (X11 or Wayland)*xvfb-run tessarin"
+expect 1 "tessarin: cannot open its window: DISPLAY is not set. $headless"
+DISPLAY=:9999 expect 1 "*cannot open the X11 display \":9999\"*$headless" -display :9999
+expect 1 "*Qt has no platform plugin \"nosuch\"*$headless" -platform nosuch
+QT_QPA_PLATFORM=wayland expect 1 "*cannot connect to the Wayland display \"wayland-0\"*$headless"
+
+# Options that restyle, mirror or feed the window are refused before it opens.
+for arguments in "-stylesheet style.qss" "-reverse" "--style fusion" "3.14159" "-platform"; do
+    # shellcheck disable=SC2086
+    expect 2 "tessarin: *; see 'tessarin --help'" $arguments
+done
+bare --version
+[ "$status" = 0 ] && [ "$out" = "tessarin $version" ] && [ -z "$err" ] || fail "--version gave $status: $out $err"
+for help in --help -h -help; do
+    bare "$help"
+    [ "$status" = 0 ] && [[ "$out" == "Usage: tessarin "* ]] && [ -z "$err" ] || fail "$help gave $status: $err"
+done
+
+# On a desktop, with the options that choose it, the window opens and the
+# toolkit's messages from its start are passed on, not swallowed.
+source "$(dirname "$0")/../support/xvfb.sh"
+QT_DEBUG_PLUGINS=1 "$program" -platform xcb -display "$DISPLAY" 2>"$scratch/err" &
+app=$!
+window=$(waitwindow Tessarin) || fail "no window with -platform xcb -display $DISPLAY"
+closeandwait "$closewindow" "$window"
+grep -q "qt.core.plugin" "$scratch/err" || fail "the toolkit's start-up messages were lost"
+echo "1 passed, 0 failed"

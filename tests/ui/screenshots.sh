@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Draws the pictures that the README, the package and the metainfo show, from
+# the built program in a real X window under Xvfb and metacity: the window
+# after 3.14159 and 二进制, and the same with the output's tooltip, whole, on
+# a plain desktop. With COMMITTED, each is compared with the committed one.
+#   screenshots.sh TESSARIN CLOSEWINDOW OUT-ROOT [COMMITTED-ROOT]
+# `./dev screenshots` draws them into the source tree itself.
+set -euo pipefail
+program=$1
+closewindow=$2
+out=$3
+committed=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Every picture, by its path in the source tree.
+pictures=(packaging/screenshot.png docs/screenshots/tooltip.png)
+margin=16 # around the window and its tooltip
+
+for tool in xclip import compare identify xwininfo xprop xsetroot metacity; do
+    command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
+done
+XVFB_SCREEN=1024x768x24 source "$here/../support/xvfb.sh" # room for the tooltip below the window
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+wm=""
+trap 'cleanup; [ -z "$wm" ] || kill "$wm" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# A desktop: a window manager and a plain background. (Compositing, metacity
+# would draw its own, black, background.)
+GSETTINGS_BACKEND=memory metacity --sm-disable --replace --no-composite >"$scratch/metacity.log" 2>&1 &
+wm=$!
+
+# Polls a condition until it holds, for at most five seconds.
+waitfor() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+waitfor managed || fail "metacity did not start: $(cat "$scratch/metacity.log")"
+xsetroot -solid '#5b6e80'
+
+# A capture once drawing is done: two captures in a row agree.
+steady() { # OUT IMPORT-ARGUMENTS...
+    local out=$1
+    shift
+    import "$@" "$scratch/a.png" 2>/dev/null || return 1
+    if [ -f "$scratch/b.png" ] && [ "$(compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1)" = 0 ]; then
+        mv "$scratch/a.png" "$out"
+        rm -f "$scratch/b.png"
+        return 0
+    fi
+    mv "$scratch/a.png" "$scratch/b.png"
+    sleep 0.1
+    return 1
+}
+capture() { # OUT IMPORT-ARGUMENTS...
+    rm -f "$scratch/b.png"
+    waitfor steady "$@" || fail "$1 never finished drawing"
+}
+
+pointerat() { [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
+at() { # X Y within the window
+    xdotool mousemove $((left + $1)) $((top + $2))
+    waitfor pointerat $((left + $1)) $((top + $2)) || fail "the pointer did not move"
+}
+clickat() { at "$1" "$2" && xdotool click 1; }
+
+# The program's mapped top-level windows other than the main one: its tooltip.
+popup() {
+    xwininfo -root -children | awk '/\("tessarin" / {print $1}' | while read -r id; do
+        [ "$((id))" = "$((window))" ] && continue
+        xwininfo -id "$id" | grep -q IsViewable && echo "$id"
+    done | head -n 1
+}
+popupshown() { [ -n "$(popup)" ]; }
+geometry() { # ID: x y width height on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+mkdir -p "$out/packaging" "$out/docs/screenshots"
+"$program" 2>"$scratch/stderr" &
+app=$!
+window=$(waitwindow Tessarin) || fail "no window titled Tessarin"
+capture "$scratch/start.png" -window "$window"
+read -r left top width height <<<"$(geometry "$window")"
+
+clickat 25 116 && xdotool type "+"
+clickat 116 116 && xdotool type "3.14159"
+clickat 244 116 && xdotool type "0"
+clickat 144 352 # 二进制
+xdotool mousemove 0 0
+capture "$out/packaging/screenshot.png" -window "$window"
+
+at 140 40 && at 100 274 # onto the output, for its tooltip
+waitfor popupshown || fail "no tooltip over the output"
+read -r tx ty tw th <<<"$(geometry "$(popup)")"
+# The window with its frame and the tooltip, and a margin around both.
+read -r fl fr ft fb <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')"
+x0=$(((left - fl < tx ? left - fl : tx) - margin))
+y0=$(((top - ft < ty ? top - ft : ty) - margin))
+x1=$(((left + width + fr > tx + tw ? left + width + fr : tx + tw) + margin))
+y1=$(((top + height + fb > ty + th ? top + height + fb : ty + th) + margin))
+capture "$out/docs/screenshots/tooltip.png" -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage
+
+closeandwait "$closewindow" "$window"
+[ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
+metainfo=packaging/io.github.tessarin.tessarin.metainfo.xml
+for picture in "${pictures[@]}"; do
+    read -r w h <<<"$(identify -format '%w %h' "$out/$picture")"
+    echo "drew $out/$picture (${w}x$h)"
+    # Drawn into the source tree: the metainfo gets the new sizes.
+    [ -n "$committed" ] || [ ! -f "$out/$metainfo" ] ||
+        sed -i "s|width=\"[0-9]*\" height=\"[0-9]*\">\(.*/main/$picture<\)|width=\"$w\" height=\"$h\">\1|" "$out/$metainfo"
+done
+[ -n "$committed" ] || exit 0
+
+# The committed pictures are what the program draws now, and the metainfo
+# gives their sizes.
+stale=0
+for picture in "${pictures[@]}"; do
+    if [ ! -f "$committed/$picture" ]; then
+        echo "$picture: missing"
+        stale=1
+        continue
+    fi
+    was=$(identify -format %wx%h "$committed/$picture") now=$(identify -format %wx%h "$out/$picture")
+    if [ "$was" != "$now" ]; then
+        echo "$picture is $was; the program now draws it $now"
+        stale=1
+        continue
+    fi
+    differ=$(compare -metric AE "$committed/$picture" "$out/$picture" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "$picture differs from what the program draws now in $differ pixels"; stale=1; }
+done
+[ "$stale" = 0 ] || fail "the pictures are stale: run ./dev screenshots and commit them (the new ones are in $out)"
+sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/main/\(.*\)</image>.*|\3 \1x\2|p' \
+    "$committed/$metainfo" >"$scratch/sizes"
+[ -s "$scratch/sizes" ] || fail "the metainfo names no screenshot"
+while read -r picture size; do
+    [ -f "$committed/$picture" ] || fail "the metainfo shows $picture, which is not in the source tree"
+    actual=$(identify -format %wx%h "$committed/$picture")
+    [ "$actual" = "$size" ] || fail "the metainfo gives $picture as $size; it is $actual"
+done <"$scratch/sizes"
+echo "1 passed, 0 failed"
