@@ -140,12 +140,6 @@ void describewindow(QWidget* window) {
     QAccessible::installFactory(factory);
 }
 
-void describebanner(QLabel* banner) {
-    banner->setAccessibleName(QStringLiteral("Tessarin"));
-    banner->setAccessibleDescription(
-        QStringLiteral("IEEE 754 单精度浮点数：符号位、阶码位与尾数位"));
-}
-
 void exposeoutput(QLabel* output) {
     output->setProperty(kOutputProperty, true);
     output->setAccessibleName(QString()); // a fixed name would hide the text

@@ -7,9 +7,6 @@ class QWidget;
 // A top-level widget as a window (not a bare client area), named by its title.
 void describewindow(QWidget* window);
 
-// The banner as a named image with a description of what it shows.
-void describebanner(QLabel* banner);
-
 // The output as static text whose name is its current text ("输出" while it is
 // empty), described as the output unless the label carries a description of
 // its own, with a Text interface over what it shows.

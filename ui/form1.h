@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class BitCells;
 class QGroupBox;
 class OutputDetails;
 class QLabel;
@@ -32,7 +33,7 @@ private:
 
     MessageShower showmessage;
 
-    QLabel* Picture1;
+    BitCells* Picture1;
     QGroupBox* Frame1;
     QLineEdit* Text1;
     QLineEdit* Text2;
