@@ -159,6 +159,9 @@ TEST_F(Cells, AClickFlipsItsBitAsOneEditAndConverts) {
         EXPECT_EQ(edit(c.field)->text(), c.flipped);
         EXPECT_EQ(output(), c.output);
         EXPECT_EQ(banner()->shown(), Single(0x40490FD0 ^ 1u << c.bit));
+        const QString hex = QString("0x%1").arg(0x40490FD0 ^ 1u << c.bit, 8, 16, QChar('0'));
+        EXPECT_TRUE(form.findChild<QLabel*>("Label2")->toolTip().contains(hex, Qt::CaseInsensitive))
+            << "the details of the flipped pattern";
         edit(c.field)->undo();
         EXPECT_EQ(edit(c.field)->text(), before);
         EXPECT_EQ(banner()->shown(), Single(0x40490FD0));
