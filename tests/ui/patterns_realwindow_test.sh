@@ -113,6 +113,7 @@ fi
 # The banner's sign cell: the sign flipped, converted as 十进制 converts, and
 # flipped back by its field's undo.
 signcell=(14 53)
+at 140 40 && waitfor popupgone || fail "the output's tooltip stayed" # no popup to mistake for a menu
 [ -n "$shots" ] && import -window "$window" "$shots/banner-3.14159.png"
 clickat "${signcell[@]}"
 [ "$(output)" = -3.14159 ] || fail "a click on the sign cell did not give -3.14159"
@@ -123,6 +124,7 @@ if [ -n "$shots" ]; then
     at 140 40 && at "${signcell[@]}" # a move onto the cell, for its tooltip
     waitfor popupshown || fail "no tooltip over the sign cell"
     import -window root "$shots/celltip.png"
+    at 140 40 && waitfor popupgone || fail "the sign cell's tooltip stayed"
 fi
 clickat "${text4[@]}" && xdotool key ctrl+z
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "undo after the click gave '$(bitfields)'"
