@@ -1,7 +1,6 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QLabel>
 
 namespace {
 
@@ -22,10 +21,4 @@ void installwindowaccessibility() {
 
 void describewindow(QWidget* window) {
     window->setProperty(kWindowProperty, true);
-}
-
-void describebanner(QLabel* banner) {
-    banner->setAccessibleName(QStringLiteral("Tessarin"));
-    banner->setAccessibleDescription(
-        QStringLiteral("IEEE 754 单精度浮点数：符号位、阶码位与尾数位"));
 }

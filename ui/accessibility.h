@@ -2,7 +2,6 @@
 // output label describes itself (outputlabel.h).
 #pragma once
 
-class QLabel;
 class QWidget;
 
 // Lets assistive tools see the windows marked by describewindow(). Call once,
@@ -12,5 +11,3 @@ void installwindowaccessibility();
 // A top-level widget as a window (not a bare client area), named by its title.
 void describewindow(QWidget* window);
 
-// The banner as a named image with a description of what it shows.
-void describebanner(QLabel* banner);

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "bitcells.h"
 #include "fonts.h"
 #include "framestyle.h"
 #include "images.h"
@@ -8,6 +9,7 @@
 #include "outputlabel.h"
 #include "patternpaste.h"
 #include "qtext.h"
+#include "stepping.h"
 #include "wholecharacters.h"
 
 #include <QGroupBox>
@@ -33,13 +35,6 @@ QIcon windowicon() {
     for (int size : {16, 32})
         icon.addPixmap(compiledimage(QStringLiteral(":/icon-%1.rgba").arg(size)));
     return icon;
-}
-
-QPixmap banner(qreal ratio) {
-    QPixmap pixmap = compiledimage(ratio > 1 ? QStringLiteral(":/banner@2x.rgba")
-                                             : QStringLiteral(":/banner.rgba"));
-    pixmap.setDevicePixelRatio(ratio > 1 ? 2 : 1);
-    return pixmap;
 }
 
 template <typename Widget, typename... Args>
@@ -88,11 +83,7 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
 }
 
 void Form1::createcontrols() {
-    Picture1 = make<QLabel>(this, "Picture1");
-    describebanner(Picture1);
-    Picture1->setPixmap(banner(devicePixelRatioF()));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAutoFillBackground(true); // the window colour, under a banner without one
+    Picture1 = make<BitCells>(this, "Picture1");
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
     Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
@@ -105,7 +96,12 @@ void Form1::createcontrols() {
     Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1);
     Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8);
     Text6 = field(Frame2, "Text6", QStringLiteral("尾数位"), 23);
-    addpatternpaste(Text4, Text5, Text6, showmessage);
+    Picture1->follow({Text4, Text5, Text6});
+    auto* stepping = new Stepping({Text4, Text5, Text6});
+    addpatternpaste(Text4, Text5, Text6, showmessage, stepping->actions());
+    // Both write the fields as an edit would, then convert as 十进制 does.
+    connect(Picture1, &BitCells::bitflipped, this, &Form1::Command1_Click);
+    connect(stepping, &Stepping::stepped, this, &Form1::Command1_Click);
 
     Frame3 = make<QGroupBox>(this, "Frame3", QStringLiteral("输出："));
     Label2 = make<OutputLabel>(Frame3, "Label2");

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class BitCells;
 class OutputLabel;
 class QGroupBox;
 class QLabel;
@@ -31,7 +32,7 @@ private:
 
     MessageShower showmessage;
 
-    QLabel* Picture1;
+    BitCells* Picture1;
     QGroupBox* Frame1;
     QLineEdit* Text1;
     QLineEdit* Text2;

@@ -14,9 +14,9 @@ namespace {
 
 class PatternPaste : public QObject {
 public:
-    PatternPaste(std::array<QLineEdit*, 3> fields, MessageShower showmessage)
+    PatternPaste(std::array<QLineEdit*, 3> fields, MessageShower showmessage, QList<QAction*> more)
         : QObject(fields[0]), fields(fields), showmessage(std::move(showmessage)),
-          pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
+          more(std::move(more)), pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
           pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)) {
         pastepattern->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
         pastepattern->setShortcutContext(Qt::WidgetShortcut);
@@ -41,6 +41,10 @@ protected:
         menu->addSeparator();
         menu->addAction(pastepattern);
         menu->addAction(pastebytes);
+        if (!more.isEmpty()) {
+            menu->addSeparator();
+            menu->addActions(more);
+        }
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
@@ -64,6 +68,7 @@ private:
 
     std::array<QLineEdit*, 3> fields;
     MessageShower showmessage;
+    QList<QAction*> more;
     QAction* pastepattern;
     QAction* pastebytes;
 };
@@ -71,6 +76,7 @@ private:
 } // namespace
 
 void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
-                     MessageShower showmessage) {
-    new PatternPaste({signbit, exponentbits, fractionbits}, std::move(showmessage));
+                     MessageShower showmessage, QList<QAction*> more) {
+    new PatternPaste({signbit, exponentbits, fractionbits}, std::move(showmessage),
+                     std::move(more));
 }

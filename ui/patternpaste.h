@@ -6,8 +6,12 @@
 
 #include "messagebox.h"
 
+#include <QList>
+
+class QAction;
 class QLineEdit;
 
-// Adds both items to each field's own context menu, after its standard items.
+// Adds both items to each field's own context menu, after its standard items,
+// and `more` after them.
 void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
-                     MessageShower showmessage);
+                     MessageShower showmessage, QList<QAction*> more = {});

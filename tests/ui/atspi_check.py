@@ -1,9 +1,10 @@
 """The running window as a screen reader sees it, through AT-SPI.
 
 Finds the application named Tessarin, checks that every control has a role
-and a name, converts through the fields' EditableText and the buttons'
-actions, reads the output's text, reads a message box, reads a field's
-context menu, and presses buttons with the real keyboard.
+and a name and that the banner describes the pattern it shows, converts
+through the fields' EditableText and the buttons' actions, reads the output's
+text, reads a message box, reads a field's context menu, and presses buttons
+with the real keyboard.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
 import subprocess
@@ -130,7 +131,9 @@ def main():
             fail("%s %r has no proper role or no name" % (node.getRoleName(), node.name))
     if len(nodes) != 16:
         fail("%d objects under the window, not the window and its 15 controls" % len(nodes))
-    find(window, "image", "Tessarin")
+    banner = find(window, "image", "Tessarin")
+    if not banner.description.startswith("无完整位模式"):
+        fail("the banner with empty fields is described %r" % banner.description)
 
     sign, mantissa, exponent = (find(window, "text", n) for n in ("符号", "尾数", "指数"))
     signbit, exponentbits, fractionbits = (find(window, "text", n)
@@ -145,6 +148,9 @@ def main():
     waitfor("the output's text to read the bits", lambda: textof(output) == BITS)
     if output.name != BITS or not output.description.startswith("十六进制：0x40490FD0"):
         fail("the output is named %r, described %r" % (output.name, output.description))
+    waitfor("the banner to describe the pattern",
+            lambda: banner.description == "位模式 0 10000000 10010010000111111010000（0x40490FD0）",
+            context=lambda: ": it reads %r" % banner.description)
     got = [textof(f) for f in (signbit, exponentbits, fractionbits)]
     if got != ["0", "10000000", "10010010000111111010000"]:
         fail("the bit fields read %r" % got)

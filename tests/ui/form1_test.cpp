@@ -38,7 +38,7 @@ struct Control {
 };
 
 const Control controls[] = {
-    {"Picture1", "QLabel", "Form1", {0, 0, 289, 81}, "", 0, false, "Tessarin"},
+    {"Picture1", "BitCells", "Form1", {0, 0, 289, 81}, "", 0, false, "Tessarin"},
     {"Frame1", "QGroupBox", "Form1", {8, 88, 273, 49}, "十进制格式浮点数：", 0, false, ""},
     {"Text1", "QLineEdit", "Frame1", {8, 16, 18, 25}, "", 1, true, "符号"},
     {"Text2", "QLineEdit", "Frame1", {40, 16, 137, 25}, "", -1, true, "尾数"},
@@ -62,7 +62,9 @@ QString caption(QWidget* w) {
         return button->text();
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
-    return qobject_cast<QLineEdit*>(w)->text();
+    if (auto* field = qobject_cast<QLineEdit*>(w))
+        return field->text();
+    return {}; // the banner: a picture
 }
 
 // A Form1 whose Messages are recorded, with what Label2 held when each came.

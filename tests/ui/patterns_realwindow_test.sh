@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The output's details and the bit fields' pattern paste in a real X window
-# under Xvfb, with the real keyboard, mouse and clipboard.
+# The output's details, the bit fields' pattern paste and the banner's bit
+# cells in a real X window under Xvfb, with the real keyboard, mouse and clipboard.
 #   patterns_realwindow_test.sh TESSARIN CLOSEWINDOW [SCREENSHOT-DIR]
 set -euo pipefail
 program=$1
@@ -110,6 +110,26 @@ if [ -n "$shots" ]; then
     import -window root "$shots/tooltip.png"
 fi
 
+# The banner's sign cell: the sign flipped, converted as 十进制 converts, and
+# flipped back by its field's undo.
+signcell=(14 53)
+at 140 40 && waitfor popupgone || fail "the output's tooltip stayed" # no popup to mistake for a menu
+[ -n "$shots" ] && import -window "$window" "$shots/banner-3.14159.png"
+clickat "${signcell[@]}"
+[ "$(output)" = -3.14159 ] || fail "a click on the sign cell did not give -3.14159"
+[ "$(field "${text4[@]}")" = 1 ] || fail "a click on the sign cell did not flip the sign bit"
+if [ -n "$shots" ]; then
+    xdotool mousemove 0 0
+    import -window "$window" "$shots/banner-signflipped.png"
+    at 140 40 && at "${signcell[@]}" # a move onto the cell, for its tooltip
+    waitfor popupshown || fail "no tooltip over the sign cell"
+    import -window root "$shots/celltip.png"
+    at 140 40 && waitfor popupgone || fail "the sign cell's tooltip stayed"
+fi
+clickat "${text4[@]}" && xdotool key ctrl+z
+[ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "undo after the click gave '$(bitfields)'"
+clickat "${command2[@]}" # the output as the steps below expect it
+
 # 粘贴位模式 by its key, from the focused exponent field.
 clickat "${command3[@]}"
 setclipboard "40490FD0H"
@@ -117,13 +137,14 @@ clickat "${text5[@]}" && xdotool key ctrl+shift+v
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "Ctrl+Shift+V gave '$(bitfields)'"
 [ "$(output)" = 01000000010010010000111111010000 ] || fail "the paste converted by itself"
 
-# Both menu items, from the fraction field's and the sign field's menus.
+# Both menu items, from the fraction field's and the sign field's menus,
+# above 下一个浮点数 and 上一个浮点数.
 setclipboard "00 00 80 BF"
-menu "${text6[@]}" && choose Up Return
+menu "${text6[@]}" && choose Up Up Up Return
 [ "$(bitfields)" = "1 01111111 00000000000000000000000" ] ||
     fail "粘贴内存字节（小端） gave '$(bitfields)'"
 setclipboard "0 10000010 01000000000000000000000"
-menu "${text4[@]}" && choose Up Up Return
+menu "${text4[@]}" && choose Up Up Up Up Return
 [ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "粘贴位模式 gave '$(bitfields)'"
 
 # No pattern on the clipboard: a message box titled 错误, and no field changes.

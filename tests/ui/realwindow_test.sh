@@ -3,7 +3,9 @@
 # would, once under each desktop condition of the table below. Each run types
 # "+ 1 E 0", presses 二进制, copies the output through its menu, checks the
 # screenshot (every digit drawn whole, fields inside their frames and clear of
-# the captions, the banner over the window colour) and raises a message box.
+# the captions, the banner over the window colour, its cells showing the bits),
+# flips the sign bit in the banner, steps with Ctrl+Up and Ctrl+Down, and
+# raises a message box.
 # Windows and boxes must then be pixel-identical across locales and desktop fonts.
 #   realwindow_test.sh TESSARIN CLOSEWINDOW SHOT-DIR
 set -euo pipefail
@@ -113,6 +115,20 @@ clickat() { # X Y, device-independent pixels within the window
     xdotool mousemove --sync "$(scaled "$wx" "$1")" "$(scaled "$wy" "$2")" click "${3:-1}"
 }
 scaled() { awk -v o="$1" -v v="$2" -v s="$scale" 'BEGIN { printf "%d", o + v * s + 0.5 }'; }
+# The output, through its menu's 复制 (the first entry), must read TEXT.
+output_is() { # TEXT WHAT
+    echo "(before)" | xclip -selection clipboard
+    clickat 100 274 3 && until_true menu_open || fail "$name: the output's menu did not open"
+    xdotool key Down Return
+    until_true clipboard_is "$1" ||
+        fail "$name: after $2 the output reads '$(xclip -o -selection clipboard)', not $1"
+}
+# The banner's cells in a fresh capture must show PATTERN (or "-": none).
+banner_shows() { # PATTERN SHOT
+    capture "$window" "$2"
+    /usr/bin/python3 "$here/shotcheck.py" "$2" "$scale" "$banner" "$1" ||
+        fail "$name: the banner does not show ${1/-/no pattern} (see $2)"
+}
 
 run() { # NAME SCALE ENVIRONMENT
     name=$1 scale=$2
@@ -122,7 +138,7 @@ run() { # NAME SCALE ENVIRONMENT
     env "${environment[@]}" "$program" 2>"$scratch/$name.err" &
     app=$!
     window=$(waitwindow Tessarin) || fail "$name: no window titled Tessarin"
-    capture "$window" "$scratch/$name-start.png" # placed by the window manager and drawn
+    capture "$window" "$shots/$name-start.png" # placed by the window manager and drawn
     origin "$window"
     eval "$(xwininfo -id "$window" | awk '/Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
     # 288 by 375, scaled; at a fractional scale the edges round to whole pixels.
@@ -140,15 +156,23 @@ run() { # NAME SCALE ENVIRONMENT
     clickat 116 116 && xdotool type "1"
     clickat 244 116 && xdotool type "0"
     clickat 144 352                               # 二进制
-    clickat 100 274 3 && until_true menu_open || fail "$name: the output's menu did not open"
-    xdotool key Down Return # 复制, the first entry
-    until_true clipboard_is 00111111100000000000000000000000 ||
-        fail "$name: the output's 复制 did not copy the 32 bits of 1"
+    output_is 00111111100000000000000000000000 "二进制 of 1"
     capture "$window" "$shots/$name.png"
-    local banner=$resources/banner.png
+    banner=$resources/banner.png
     [ "$scale" = 2 ] && banner=$resources/banner@2x.png
     /usr/bin/python3 "$here/shotcheck.py" "$shots/$name.png" "$scale" "$banner" ||
         fail "$name: the window is not drawn as laid out (see $shots/$name.png)"
+    /usr/bin/python3 "$here/shotcheck.py" "$shots/$name-start.png" "$scale" "$banner" - ||
+        fail "$name: the banner showed a pattern while the fields were empty"
+
+    # The sign cell flips the sign bit and converts; the keys step from -1.
+    clickat 14 53
+    output_is -1 "a click on the sign cell"
+    banner_shows 10111111100000000000000000000000 "$shots/$name-flipped.png"
+    clickat 144 214 && xdotool key ctrl+Up # in the fraction field
+    output_is -0.9999999 "Ctrl+Up from -1"
+    clickat 144 214 && xdotool key ctrl+Down
+    output_is -1 "Ctrl+Down back"
 
     clickat 25 116 && xdotool key ctrl+a BackSpace
     clickat 144 352

@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Checks a screenshot of the window after "+ 1 E 0" and 二进制, as a user sees it.
 
-    shotcheck.py SHOT SCALE BANNER-PNG
+    shotcheck.py SHOT SCALE BANNER-PNG [PATTERN]
 
 - Every digit written into Text4, Text5, Text6 and Label2 is drawn whole, on
   one line, clear of the edges of the room inside the field's border.
 - Each frame's border line lies above and left of its fields, and its
   caption's ink ends at least 2 px above the first field.
 - The banner is its bitmap laid over the window colour, pixel for pixel, where
-  the scale is whole (no white block on a dark palette, not blurred at 2).
+  the scale is whole (no white block on a dark palette, not blurred at 2), and
+  its 32 cells show the pattern: a 1 bit filled in its field's colour, a 0 bit
+  outlined in it, sharp-edged where the scale is whole.
+With PATTERN (32 binary digits, or "-" for none complete) only the banner is
+checked, its cells against PATTERN; with "-" every cell is a faint outline.
 Prints what failed and exits 1, or exits 0.
 """
 import sys
@@ -34,6 +38,13 @@ ADVANCE = {"Text4": 9.5, "Text5": 9.5, "Text6": 9.5, "Label2": 12 * 0.555}
 LINEHEIGHT = {"Text4": 22, "Text5": 22, "Text6": 22, "Label2": 12}
 INK = 96  # a channel this far from the background is a glyph's ink
 LINE = 24  # a frame's border line is fainter than ink
+
+# The bit cells, in device-independent pixels: sign, exponent and fraction
+# cells 7 by 14 every 8 pixels from these lefts, in these colours.
+CELLTOP, CELLWIDTH, CELLHEIGHT, PITCH = 46, 7, 14, 8
+FIELDCELLS = [(11, 1, (0xd0, 0x50, 0x3f)), (22, 8, (0x25, 0xa3, 0x83)),
+              (89, 23, (0x4f, 0x86, 0xc9))]
+CELLBAND = (44, 62)  # the rows the cells may draw on; the bitmap holds none there
 
 
 def placed(name, scale):
@@ -119,32 +130,74 @@ def checkframes(image, scale, failures):
             failures.append(f"{frame}: caption ink reaches row {inked[-1]}, touching the field at {first}")
 
 
-def checkbanner(image, scale, bannerpath, failures):
-    if scale != int(scale):
-        return  # drawn scaled: nothing to compare pixel for pixel
+def cells():
+    """Each cell's left edge, field colour and index in the pattern, sign first."""
+    index = 0
+    for left, count, colour in FIELDCELLS:
+        for k in range(count):
+            yield left + k * PITCH, colour, index
+            index += 1
+
+
+def checkcells(image, scale, pattern, ground, failures):
+    whole = scale == int(scale)
+    for left, colour, index in cells():
+        x0, y0 = round(left * scale), round(CELLTOP * scale)
+        x1, y1 = round((left + CELLWIDTH) * scale), round((CELLTOP + CELLHEIGHT) * scale)
+        middle = (y0 + y1) // 2
+        centre = image.getpixel(((x0 + x1) // 2, middle))
+        box = [image.getpixel((x, y)) for x in range(x0 - 1, x1 + 1) for y in range(y0 - 1, y1 + 1)]
+        contrast = distance(colour, ground)
+        nearest = min(distance(p, colour) for p in box)
+        bit = "-" if pattern == "-" else pattern[index]
+        name = f"cell {index} ({'none' if bit == '-' else bit})"
+        if bit == "1":
+            if distance(centre, colour) > 24:
+                failures.append(f"banner: {name} is {centre} inside, not filled with {colour}")
+            elif whole and any(distance(image.getpixel((x, middle)), colour) > 8
+                               for x in (x0, x1 - 1)):
+                failures.append(f"banner: {name} has blurred edges at columns {x0} and {x1 - 1}")
+        elif distance(centre, ground) > 8:
+            failures.append(f"banner: {name} is {centre} inside, not the window colour")
+        elif bit == "0" and nearest > 0.5 * contrast:
+            failures.append(f"banner: {name} has no outline in {colour}")
+        elif bit == "-" and (nearest <= 0.5 * contrast or
+                             max(distance(p, ground) for p in box) <= 8):
+            failures.append(f"banner: {name} is not a faint outline without its field colour")
+
+
+def checkbanner(image, scale, bannerpath, pattern, failures):
+    # The window colour shows through, right of the banner and below it.
     banner = Image.open(bannerpath).convert("RGBA")
     w, h = banner.size
-    # The window colour shows through, right of the banner and below it.
-    ground = image.getpixel((min(image.width - 1, w + 1), round(78 * scale)))
+    ground = image.getpixel((min(image.width - 1, round(286 * scale) + 1), round(78 * scale)))
+    checkcells(image, scale, pattern, ground, failures)
+    if scale != int(scale):
+        return  # drawn scaled: nothing to compare pixel for pixel
     expected = Image.new("RGBA", banner.size, ground[:3] + (255,))
     expected.alpha_composite(banner)
     shown = image.crop((0, 0, w, h)).convert("RGBA")
-    wrong = sum(1 for a, b in zip(shown.getdata(), expected.getdata()) if distance(a, b) > 8)
+    top, bottom = (round(v * scale) for v in CELLBAND)
+    wrong = sum(1 for i, (a, b) in enumerate(zip(shown.getdata(), expected.getdata()))
+                if not top <= i // w < bottom and distance(a, b) > 8)
     if wrong > w * h // 200:
         failures.append(f"banner: {wrong} of {w * h} pixels are not the bitmap over the window colour")
 
 
 def main():
     shot, scale, bannerpath = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+    pattern = sys.argv[4] if len(sys.argv) > 4 else None
     image = Image.open(shot).convert("RGB")
     expected = (288 * scale, 375 * scale)
     failures = []
     if any(abs(got - want) > 2 for got, want in zip(image.size, expected)):
         failures.append(f"window is {image.size}, not {expected}")
+    elif pattern:
+        checkbanner(image, scale, bannerpath, pattern, failures)
     else:
         checkdigits(image, scale, failures)
         checkframes(image, scale, failures)
-        checkbanner(image, scale, bannerpath, failures)
+        checkbanner(image, scale, bannerpath, WRITTEN["Label2"], failures)
     for failure in failures:
         print(f"{shot}: {failure}")
     sys.exit(1 if failures else 0)

@@ -1,0 +1,284 @@
+// The banner's live bit cells and the bit fields' next and previous single,
+// offscreen: what the cells show and do, and where a step exists.
+#include "bitcells.h"
+#include "form1.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+using tessarin::Single;
+
+// Failures print the texts, not their code units.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QStringList fieldsof(std::uint32_t bits) {
+    QString digits = QString::number(bits, 2).rightJustified(32, QLatin1Char('0'));
+    return {digits.left(1), digits.mid(1, 8), digits.mid(9)};
+}
+
+class Cells : public ::testing::Test {
+protected:
+    std::vector<tessarin::Message> shown;
+    Form1 form{[this](QWidget*, const tessarin::Message& m) { shown.push_back(m); }};
+
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    // A key as the keyboard sends it, to the field that has focus.
+    void key(const char* name, Qt::Key key) {
+        edit(name)->setFocus();
+        QTest::keyClick(edit(name), key, Qt::ControlModifier);
+    }
+
+    BitCells* banner() { return form.findChild<BitCells*>(QStringLiteral("Picture1")); }
+    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
+    QString output() { return form.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    QStringList bitfields() {
+        return {edit("Text4")->text(), edit("Text5")->text(), edit("Text6")->text()};
+    }
+    void setbits(const QStringList& texts) {
+        edit("Text4")->setText(texts.value(0));
+        edit("Text5")->setText(texts.value(1));
+        edit("Text6")->setText(texts.value(2));
+    }
+    void clickcell(int bit) {
+        QTest::mouseClick(banner(), Qt::LeftButton, {}, BitCells::cell(bit).center().toPoint());
+    }
+    QString description() {
+        return QAccessible::queryAccessibleInterface(banner())->text(QAccessible::Description);
+    }
+    // The centre pixel of each cell: the banner's background for an outlined
+    // or empty cell, a field colour for a filled one.
+    std::vector<bool> filled() {
+        QImage picture = banner()->grab().toImage();
+        QRgb ground = picture.pixel(284, 79);
+        std::vector<bool> cells;
+        for (int bit = 31; bit >= 0; --bit)
+            cells.push_back(picture.pixel(BitCells::cell(bit).center().toPoint()) != ground);
+        return cells;
+    }
+    std::vector<bool> filledof(std::uint32_t bits) {
+        std::vector<bool> cells;
+        for (int bit = 31; bit >= 0; --bit)
+            cells.push_back((bits >> bit & 1u) != 0);
+        return cells;
+    }
+    QAction* menuitem(QLineEdit* field, const QString& caption, QStringList* captions = nullptr) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (captions)
+                *captions << action->text();
+            if (action->text() == caption)
+                found = action;
+        }
+        menu->close();
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(Cells, FollowEveryChangeOfTheBitFields) {
+    const std::vector<bool> none(32, false);
+    EXPECT_EQ(banner()->shown(), std::nullopt);
+    EXPECT_EQ(filled(), none);
+    EXPECT_TRUE(description().startsWith("无完整位模式")) << description().toStdString();
+    EXPECT_EQ(banner()->accessibleName(), "Tessarin");
+
+    edit("Text1")->setText("+");
+    edit("Text2")->setText("3.14159");
+    edit("Text3")->setText("0");
+    QTest::mouseClick(form.findChild<QPushButton*>("Command2"), Qt::LeftButton); // 二进制
+    EXPECT_EQ(banner()->shown(), Single(0x40490FD0));
+    EXPECT_EQ(filled(), filledof(0x40490FD0));
+    EXPECT_EQ(description(), "位模式 0 10000000 10010010000111111010000（0x40490FD0）");
+
+    // One digit short, then typed back, then undone: empty, full, empty.
+    QTest::keyClick(edit("Text6"), Qt::Key_Backspace);
+    EXPECT_EQ(banner()->shown(), std::nullopt);
+    EXPECT_EQ(filled(), none);
+    QTest::keyClicks(edit("Text6"), "1");
+    EXPECT_EQ(banner()->shown(), Single(0x40490FD1));
+    edit("Text6")->undo();
+    EXPECT_EQ(banner()->shown(), std::nullopt);
+
+    // Full-width digits are digits; anything else is no pattern.
+    setbits({QStringLiteral("１"), QStringLiteral("０１１１１１１１"), QString(23, u'0')});
+    EXPECT_EQ(banner()->shown(), Single(0xBF800000));
+    EXPECT_EQ(filled(), filledof(0xBF800000));
+    setbits({"1", "0111111a", QString(23, u'0')});
+    EXPECT_EQ(banner()->shown(), std::nullopt);
+
+    setbits(fieldsof(0x40490FD0));
+    QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton); // 清空
+    EXPECT_EQ(banner()->shown(), std::nullopt);
+    EXPECT_EQ(filled(), none);
+}
+
+TEST_F(Cells, AClickFlipsItsBitAsOneEditAndConverts) {
+    struct Case {
+        int bit;
+        const char* field;
+        const char* flipped; // the field's text after the click
+        const char* output;
+    } cases[] = {
+        {31, "Text4", "1", "-3.14159"},
+        {30, "Text5", "00000000", "+6.709664E-39"},
+        {23, "Text5", "10000001", "+6.28318"},
+        {0, "Text6", "10010010000111111010001", "+3.14159"}, // one unit in the last place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bit);
+        setbits(fieldsof(0x40490FD0));
+        const QString before = edit(c.field)->text();
+        clickcell(c.bit);
+        EXPECT_EQ(edit(c.field)->text(), c.flipped);
+        EXPECT_EQ(output(), c.output);
+        EXPECT_EQ(banner()->shown(), Single(0x40490FD0 ^ 1u << c.bit));
+        const QString hex = QString("0x%1").arg(0x40490FD0 ^ 1u << c.bit, 8, 16, QChar('0'));
+        EXPECT_TRUE(form.findChild<QLabel*>("Label2")->toolTip().contains(hex, Qt::CaseInsensitive))
+            << "the details of the flipped pattern";
+        edit(c.field)->undo();
+        EXPECT_EQ(edit(c.field)->text(), before);
+        EXPECT_EQ(banner()->shown(), Single(0x40490FD0));
+    }
+    // A full-width field keeps its other digits as typed.
+    setbits({"0", "10000000", QStringLiteral("１００１００１００００１１１１１１０１００００")});
+    clickcell(22);
+    EXPECT_EQ(edit("Text6")->text(),
+              QStringLiteral("0００１００１００００１１１１１１０１００００"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Cells, AClickWithoutACompletePatternChangesNothing) {
+    const QStringList incomplete[] = {
+        {"", "", ""},
+        {"0", "1000000", "10010010000111111010000"},
+        {"2", "10000000", "10010010000111111010000"},
+        {"0", "10000000", "1001001000011111101000 "},
+    };
+    QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    for (const QStringList& texts : incomplete) {
+        SCOPED_TRACE(texts.join('|').toStdString());
+        setbits(texts);
+        for (int bit : {31, 27, 11, 0})
+            clickcell(bit);
+        EXPECT_EQ(bitfields(), texts);
+        EXPECT_EQ(output(), "");
+        EXPECT_FALSE(edit("Text6")->isUndoAvailable());
+    }
+    // Beside the cells, nothing either.
+    setbits(fieldsof(0x40490FD0));
+    QTest::mouseClick(banner(), Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_EQ(bitfields(), fieldsof(0x40490FD0));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Cells, HoveringACellNamesItsBitFieldAndWeight) {
+    const std::pair<int, const char*> cases[] = {
+        {31, "第 31 位 · 符号位"},     {30, "第 30 位 · 阶码位 2^7"},
+        {23, "第 23 位 · 阶码位 2^0"}, {22, "第 22 位 · 尾数位 2^-1"},
+        {0, "第 0 位 · 尾数位 2^-23"},
+    };
+    for (auto [bit, name] : cases) {
+        QPoint at = BitCells::cell(bit).center().toPoint();
+        QHelpEvent hover(QEvent::ToolTip, at, banner()->mapToGlobal(at));
+        QApplication::sendEvent(banner(), &hover);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(name));
+    }
+}
+
+// IEEE 754 nextUp and nextDown at every kind of boundary, by key and by menu.
+TEST_F(Cells, StepsToTheNeighbourWhereOneExists) {
+    constexpr std::uint32_t none = 0xFFFFFFFF; // no neighbour: disabled
+    struct Case {
+        std::uint32_t from, up, down;
+    } cases[] = {
+        {0x00000000, 0x00000001, 0x80000001}, // +0: either way the smallest subnormal
+        {0x80000000, 0x00000001, 0x80000001}, // -0 likewise
+        {0x007FFFFF, 0x00800000, 0x007FFFFE}, // largest subnormal to smallest normal
+        {0x3F800000, 0x3F800001, 0x3F7FFFFF}, // 1 across a binade edge
+        {0xBF800000, 0xBF7FFFFF, 0xBF800001}, // -1: up is toward zero
+        {0x7F7FFFFF, 0x7F800000, 0x7F7FFFFE}, // largest finite up to +Infinity
+        {0x7F800000, none, 0x7F7FFFFF},       // nothing above +Infinity
+        {0xFF800000, 0xFF7FFFFF, none},       // nothing below -Infinity
+        {0x7FC00000, none, none},             // NaN does not step
+        {0xFFFFFFFF, none, none},
+    };
+    for (const Case& c : cases) {
+        for (bool up : {true, false}) {
+            SCOPED_TRACE(QString("%1 %2").arg(c.from, 8, 16).arg(up ? "up" : "down").toStdString());
+            std::uint32_t to = up ? c.up : c.down;
+            for (const char* name : {"Text4", "Text5", "Text6"}) {
+                setbits(fieldsof(c.from));
+                form.findChild<QLabel*>("Label2")->setText("(before)");
+                QAction* item = menuitem(edit(name), up ? "下一个浮点数" : "上一个浮点数");
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->isEnabled(), to != none);
+                key(name, up ? Qt::Key_Up : Qt::Key_Down);
+                EXPECT_EQ(bitfields(), fieldsof(to == none ? c.from : to)) << name;
+                if (to == none)
+                    EXPECT_EQ(output(), "(before)");
+                else
+                    EXPECT_NE(output(), "(before)"); // converted, as 十进制 would
+            }
+        }
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Cells, AStepWritesTheOutputAndEachChangedFieldUndoesAlone) {
+    setbits(fieldsof(0x7F7FFFFF));
+    menuitem(edit("Text6"), "下一个浮点数")->trigger();
+    EXPECT_EQ(bitfields(), fieldsof(0x7F800000));
+    EXPECT_EQ(output(), "+Infinity");
+    EXPECT_FALSE(edit("Text4")->isUndoAvailable()); // unchanged, so no step to undo
+    edit("Text6")->undo();
+    EXPECT_EQ(bitfields(), QStringList({"0", "11111111", QString(23, u'1')}));
+
+    setbits(fieldsof(0x00000000));
+    key("Text5", Qt::Key_Up);
+    EXPECT_EQ(output(), "+1.401298E-45");
+}
+
+TEST_F(Cells, StepItemsFollowThePasteItemsAndWaitForACompletePattern) {
+    for (const char* name : {"Text4", "Text5", "Text6"}) {
+        SCOPED_TRACE(name);
+        setbits({"0", "1000000", ""});
+        QStringList captions;
+        QAction* next = menuitem(edit(name), "下一个浮点数", &captions);
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->isEnabled());
+        EXPECT_FALSE(menuitem(edit(name), "上一个浮点数")->isEnabled());
+        EXPECT_EQ(captions.mid(captions.indexOf("粘贴内存字节（小端）") + 1),
+                  QStringList({"", "下一个浮点数", "上一个浮点数"}));
+        EXPECT_EQ(next->shortcut(), QKeySequence("Ctrl+Up"));
+        setbits(fieldsof(0x40490FD0));
+        EXPECT_TRUE(menuitem(edit(name), "下一个浮点数")->isEnabled());
+        EXPECT_TRUE(menuitem(edit(name), "上一个浮点数")->isEnabled());
+    }
+}
