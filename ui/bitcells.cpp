@@ -1,7 +1,7 @@
 #include "bitcells.h"
 
 #include "images.h"
-#include "messagebox.h"
+#include "qtext.h"
 
 #include <QAccessibleWidget>
 #include <QHelpEvent>

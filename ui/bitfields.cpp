@@ -1,6 +1,6 @@
 #include "bitfields.h"
 
-#include "messagebox.h"
+#include "qtext.h"
 
 #include <QLineEdit>
 
