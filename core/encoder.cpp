@@ -1,11 +1,10 @@
 #include "conversion.h"
 #include "decimalnumber.h"
+#include "numberreader.h"
 #include "primitives.h"
-#include "singleformat.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +15,7 @@
 namespace tessarin {
 namespace {
 
-constexpr int kLargestPowerOfTen = 308; // the last one a double holds
+constexpr int kLargestPowerOfTen = binary64::kLargestPowerOfTen; // 10^308
 
 // An exponent text of an optional sign and one to five digits, or nothing.
 std::optional<int> plainexponent(const Text& exponent) {
@@ -116,18 +115,7 @@ float scaledvalue(const Text& mantissa, double x) {
     return tosingle(numval(mantissa) * p);
 }
 
-constexpr std::size_t kByteBits = single::kBits / single::kBytes;
-
-// The bytes of the single, least significant at index 0.
-std::array<std::uint8_t, single::kBytes> bytesof(float v) {
-    auto bits = std::bit_cast<std::uint32_t>(v);
-    std::array<std::uint8_t, single::kBytes> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(bits >> (kByteBits * i));
-    return bytes;
-}
-
-// getbinary's eight digits written at `out`, so the encoder fills its bit text in place.
+// getbinary's eight digits written at `out`.
 void writebinary(char16_t* out, short number) {
     ++number; // so that "greater than 2^i" tests "at least 2^i" of the byte
     for (int i = 7; i >= 0; --i) {
@@ -163,12 +151,8 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         else
             return {msgSignInput};
 
-        auto bytes = bytesof(v);
-        EncodeOutcome outcome;
-        char16_t* out = outcome.digits.data();
-        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, out += kByteBits)
-            writebinary(out, *byte); // eight digits each, so no padding is needed
-        return outcome;
+        Single pattern = Single::of(v);
+        return {std::nullopt, pattern, pattern.digits()};
     } catch (...) {
         return {msgUnknown};
     }

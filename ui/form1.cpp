@@ -208,7 +208,7 @@ void Form1::Command2_Click() {
         Text4->setText(qtext(bitfields.signbit));
         Text5->setText(qtext(bitfields.exponentbits));
         Text6->setText(qtext(bitfields.fractionbits));
-        details->show(tessarin::encodeddetails(fields, outcome.bits()));
+        details->show(tessarin::encodeddetails(fields, outcome.single));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -1,6 +1,7 @@
 #include "outputdetails.h"
 
 #include "messagebox.h"
+#include "singlesummary.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,12 +22,12 @@ OutputDetails::OutputDetails(QLabel* label)
     label->insertActions(existing.size() > 1 ? existing.at(1) : nullptr, {copyhex, copyexact});
 }
 
-void OutputDetails::show(const tessarin::SingleDetails& details) {
-    hex = qtext(details.hex);
-    exact = qtext(details.exact);
+void OutputDetails::show(const std::optional<tessarin::SingleDetails>& details) {
+    hex = details ? qtext(details->hex) : QString();
+    exact = details ? qtext(details->exact) : QString();
     copyhex->setEnabled(!hex.isEmpty());
     copyexact->setEnabled(!exact.isEmpty());
-    QString summary = qtext(details.summary);
+    QString summary = singlesummary(details);
     label->setToolTip(summary);
     label->setAccessibleDescription(summary);
 }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -16,9 +17,9 @@ public:
     // Adds the two copy items to `label`'s menu; owned by the label.
     explicit OutputDetails(QLabel* label);
 
-    // Describes the single just converted; kept until the next conversion
-    // succeeds, as the output is.
-    void show(const tessarin::SingleDetails& details);
+    // Describes the single just converted (nothing when the bit fields hold
+    // no whole pattern); kept until the next conversion succeeds, as the output is.
+    void show(const std::optional<tessarin::SingleDetails>& details);
 
 private:
     QLabel* label;

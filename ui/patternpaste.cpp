@@ -53,12 +53,13 @@ private:
             showmessage(fields[0]->window(), refusal);
             return;
         }
-        QString digits = QString::number(*bits, 2).rightJustified(32, QLatin1Char('0'));
+        auto digits = tessarin::Single(*bits).digits();
         // As a paste would: each field keeps its own undo step.
-        const QString parts[] = {digits.left(1), digits.mid(1, 8), digits.right(23)};
+        const std::u16string_view parts[] = {digits.signbit(), digits.exponentbits(),
+                                             digits.fractionbits()};
         for (int i = 0; i < 3; ++i) {
             fields[i]->selectAll();
-            fields[i]->insert(parts[i]);
+            fields[i]->insert(QString::fromUtf16(parts[i].data(), parts[i].size()));
         }
     }
 
