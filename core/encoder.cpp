@@ -17,23 +17,6 @@ namespace {
 
 constexpr int kLargestPowerOfTen = binary64::kLargestPowerOfTen; // 10^308
 
-// An exponent text of an optional sign and one to five digits, or nothing.
-std::optional<int> plainexponent(const Text& exponent) {
-    if (exponent.empty())
-        return 0;
-    bool negative = exponent[0] == u'-';
-    std::size_t i = negative || exponent[0] == u'+';
-    if (i == exponent.size() || exponent.size() - i > 5)
-        return std::nullopt;
-    int x = 0;
-    for (; i < exponent.size(); ++i) {
-        if (!isdecimaldigit(exponent[i]))
-            return std::nullopt;
-        x = x * 10 + (exponent[i] - u'0');
-    }
-    return negative ? -x : x;
-}
-
 // Whether from_chars' "out of range" for "digits.digitse±x" means beyond the
 // largest single (10^38 and more) rather than below half the smallest
 // (10^-45 and less): the place of the first nonzero digit tells.
@@ -51,24 +34,22 @@ bool beyondlargest(const char* digits, int x) {
 }
 
 // The plain texts almost everyone types: a mantissa of an optional sign and
-// digits with at most one point, and a plainexponent. Their single is what
-// from_chars rounds once from the joined text "digits.digitse±x", so they
-// skip the exact reader. An infinity stands for a failure (a value beyond
-// the largest single, or 10^x beyond the double range), so that the
-// commonest failure costs no exception. Gives nothing for any other texts:
-// the general road takes those.
+// digits with at most one point, and an exponent of an optional sign and one
+// to five digits (or none). Their single is what from_chars rounds once from
+// the joined text "digits.digitse±x", so they skip the exact reader. One
+// pass over the fields checks them and writes that text. An infinity stands
+// for a failure (a value beyond the largest single, or 10^x beyond the double
+// range), so that the commonest failure costs no exception. Gives nothing for
+// any other texts: the general road takes those.
 std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
-    constexpr std::size_t kLongestMantissa = 40;
+    constexpr std::size_t kLongestMantissa = 40, kLongestExponent = 6; // a sign, five digits
     constexpr float kFailed = std::numeric_limits<float>::infinity();
-    std::optional<int> x = plainexponent(exponent);
-    if (!x || mantissa.size() > kLongestMantissa)
+    if (mantissa.size() > kLongestMantissa || exponent.size() > kLongestExponent)
         return std::nullopt;
-    if (*x > kLargestPowerOfTen)
-        return kFailed;
+    std::array<char, kLongestMantissa + 1 + kLongestExponent> joined;
+    char* out = joined.data();
 
     // 1. The mantissa's characters, narrowed, without its sign.
-    std::array<char, kLongestMantissa + 8> joined;
-    char* out = joined.data();
     bool negative = !mantissa.empty() && mantissa[0] == u'-';
     std::size_t i = negative || (!mantissa.empty() && mantissa[0] == u'+');
     bool point = false, digit = false;
@@ -85,12 +66,33 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
     if (!digit)
         return std::nullopt;
 
-    // 2. The power of ten, and one rounding.
-    *out++ = 'e';
-    out = std::to_chars(out, joined.data() + joined.size(), *x).ptr;
+    // 2. The exponent's characters behind an 'e', and their value x.
+    int x = 0;
+    if (!exponent.empty()) {
+        *out++ = 'e';
+        bool negativeexponent = exponent[0] == u'-';
+        std::size_t k = negativeexponent || exponent[0] == u'+';
+        if (k == exponent.size())
+            return std::nullopt;
+        if (negativeexponent)
+            *out++ = '-';
+        for (; k < exponent.size(); ++k) {
+            char16_t c = exponent[k];
+            if (!isdecimaldigit(c))
+                return std::nullopt;
+            x = x * 10 + (c - u'0');
+            *out++ = static_cast<char>(c);
+        }
+        if (negativeexponent)
+            x = -x;
+    }
+    if (x > kLargestPowerOfTen)
+        return kFailed;
+
+    // 3. One rounding.
     float value = 0;
     if (std::from_chars(joined.data(), out, value).ec == std::errc::result_out_of_range) {
-        if (beyondlargest(joined.data(), *x))
+        if (beyondlargest(joined.data(), x))
             return kFailed;
         value = 0;
     }

@@ -153,6 +153,24 @@ TEST(SingleDetails, TextsOfKnownValues) {
     EXPECT_EQ(exactvalue(Single(0x7F800000)), u"");
 }
 
+TEST(SingleDetails, ExactValueLayout) {
+    // No trailing zeros, in whole numbers and fractions alike.
+    EXPECT_EQ(exactvalue(Single(0x3F800000)), u"1");
+    EXPECT_EQ(exactvalue(Single(0x40000000)), u"2");
+    EXPECT_EQ(exactvalue(Single(0x3F000000)), u"0.5");
+    EXPECT_EQ(exactvalue(Single(0x44800000)), u"1024");
+    // The E form starts just below 10^-6: the singles beside it.
+    Text above = exactvalue(Single(0x358637BE)); // 1.0000001E-06
+    Text below = exactvalue(Single(0x358637BD)); // 9.99999997E-07
+    EXPECT_EQ(above.substr(0, 16), u"0.00000100000011");
+    EXPECT_EQ(above.find(u'E'), Text::npos);
+    EXPECT_EQ(below.substr(0, 10), u"9.99999997");
+    EXPECT_EQ(below.substr(below.size() - 4), u"E-07");
+    // A hex float's power of two is signed, zero included.
+    EXPECT_EQ(hexfloattext(Single(0x3F800000)), u"0x1.000000p+0");
+    EXPECT_EQ(hexfloattext(Single(0x3F000000)), u"0x1.000000p-1");
+}
+
 // Expected errors from exact rational arithmetic (typed value as a fraction,
 // rounded to a single by hand, difference rounded to four digits, ties to even).
 TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
@@ -178,6 +196,9 @@ TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
         {u"+", u"9.999999999", u"0", "-1E-09"},
         {u"+", u"123456789", u"-20", "-4.963E-21"},
         {u"+", u"１２３４５６７８９", u"－２０", "-4.963E-21"},
+        {u"+", u"4294967295", u"0", "-1E+00"},           // one limb below 2^32, two above
+        {u"+", u"18446744073709551615", u"0", "-1E+00"}, // two limbs below 2^64, three above
+        {u"+", u"1.000000012345", u"0", "1.234E-08"},    // digits of the error tie: to even
         {u"+", u"2", u"0.5", "≈-7.67E-08"}, // a fractional power: no finite text holds it
         {u"+", u"1", u"-0.25", "≈-7.245E-09"},
     };

@@ -207,6 +207,42 @@ TEST_F(Details, RefusedClipboardShowsAMessageAndChangesNothing) {
         EXPECT_EQ(m, tessarin::msgPatternPaste);
 }
 
+TEST_F(Details, RefusedMemoryBytesShowTheirOwnMessage) {
+    fill({"", "", "", "1", "0111", "01"});
+    const QStringList before = bitfields();
+    QLineEdit* field = edit("Text6");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* bytes = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "粘贴内存字节（小端）")
+            bytes = action;
+    ASSERT_NE(bytes, nullptr);
+    QGuiApplication::clipboard()->setText("D0 0F 49");
+    bytes->trigger();
+    menu->close();
+    EXPECT_EQ(bitfields(), before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], tessarin::msgBytesPaste);
+}
+
+// Infinities and NaN have no decimal value: nothing to copy, and the
+// clipboard keeps what it held.
+TEST_F(Details, NoExactValueToCopyAfterInfinityAndNaN) {
+    for (const QString& fraction : {QString(23, '0'), "1" + QString(22, '0')}) {
+        fill({"", "", "", "0", "11111111", fraction});
+        click("Command1");
+        EXPECT_TRUE(menuitem("复制十六进制")->isEnabled());
+        EXPECT_FALSE(menuitem("复制精确值")->isEnabled()) << label2()->text().toStdString();
+        QGuiApplication::clipboard()->setText("kept");
+        menuitem("复制精确值")->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    }
+}
+
 TEST_F(Details, OrdinaryPasteIsUnchanged) {
     QGuiApplication::clipboard()->setText("0x40490FD0");
     edit("Text6")->setFocus();
