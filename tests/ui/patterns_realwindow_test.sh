@@ -9,15 +9,7 @@ shots=${3:-}
 
 command -v xclip >/dev/null && command -v import >/dev/null || { echo "FAIL: missing xclip or import"; exit 1; }
 source "$(dirname "$0")/../support/xvfb.sh"
-
-# Polls a condition until it holds, for at most five seconds.
-waitfor() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+pollseconds=5 # each wait here is for one keystroke's effect
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 setclipboard() {
