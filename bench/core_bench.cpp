@@ -4,6 +4,7 @@
 #include "conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <bit>
 #include <charconv>
@@ -114,7 +115,8 @@ void Encodesingle(benchmark::State& state, std::vector<Decimal> decimals) {
     each(state, inputs, [](const DecimalFields& f) { return encodesingle(f); });
 }
 
-// from_chars<float> on the joined text, then its 32 binary digits as a text.
+// from_chars<float> on the joined text, then its 32 binary digits written
+// into a fixed array, as the encoder's outcome holds them: no heap text.
 void EncodeBaseline(benchmark::State& state, std::vector<Decimal> decimals) {
     std::vector<std::string> inputs;
     for (const auto& d : decimals)
@@ -124,9 +126,9 @@ void EncodeBaseline(benchmark::State& state, std::vector<Decimal> decimals) {
         float f = 0;
         std::from_chars(s.data(), s.data() + s.size(), f);
         auto p = std::bit_cast<std::uint32_t>(f);
-        Text out(32, u'0');
-        for (int b = 0; b < 32; ++b)
-            out[std::size_t(b)] = (p >> (31 - b) & 1) ? u'1' : u'0';
+        std::array<char16_t, 32> out;
+        for (std::size_t b = 0; b < out.size(); ++b)
+            out[b] = static_cast<char16_t>(u'0' + (p >> (31 - b) & 1));
         return out;
     });
 }

@@ -22,9 +22,9 @@ spread = lambda name: 100 * rows[name]["cv"] if "cv" in rows[name] else 0
 print(f"{'conversion, median of 9 (ns)':32} {'ours':>8} {'baseline':>9} {'ratio':>7} {'goal':>7}  (spread; baseline)")
 for label, ours, base, goal, what in (
         ("encoder, twelve decimals", "Encodesingle/twelve", "EncodeBaseline/twelve", None,
-         "from_chars<float> + 32 digits"),
+         "from_chars<float> + 32 digits in place"),
         ("encoder, mix of 20,000", "Encodesingle/mix", "EncodeBaseline/mix", 1.5,
-         "from_chars<float> + 32 digits"),
+         "from_chars<float> + 32 digits in place"),
         ("decoder, twelve patterns", "Decodesingle/twelve", "DecodeBaseline/twelve", None,
          "snprintf %.6e"),
         ("decoder, mix of 20,000", "Decodesingle/mix", "DecodeBaseline/mix", 0.6,

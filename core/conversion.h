@@ -2,7 +2,7 @@
 // IEEE 754 single. Both take plain texts and keep no state between calls.
 #pragma once
 
-#include "singleformat.h"
+#include "single.h"
 #include "text.h"
 
 #include <array>
@@ -51,24 +51,22 @@ struct BinaryFields {
     Text signbit, exponentbits, fractionbits;
 };
 
-// encodesingle's outcome: the 32-digit bit text and no Message, or a Message
-// and no bit text. The digits are held in place: an outcome allocates nothing.
+// encodesingle's outcome: the single and its 32 binary digits and no Message,
+// or a Message and neither. The digits are held in place: an outcome
+// allocates nothing.
 struct EncodeOutcome {
     std::optional<Message> message;
-    std::array<char16_t, single::kBits> digits{}; // behind bits(); unused with a Message
+    Single single{0};        // unused with a Message
+    Single::Digits digits{}; // single's digits, behind bits() and fields()
 
     // Sign bit first, then the exponent and fraction fields; empty with a Message.
-    std::u16string_view bits() const {
-        return message ? std::u16string_view() : std::u16string_view(digits.data(), digits.size());
-    }
-    // The sign bit, exponent bits and fraction bits cut from bits(), as 十进制
-    // reads them back; all empty with a Message.
+    std::u16string_view bits() const { return message ? std::u16string_view() : digits.text(); }
+    // The sign bit, exponent bits and fraction bits, as 十进制 reads them
+    // back; all empty with a Message.
     BinaryFields fields() const {
         if (message)
             return {};
-        std::u16string_view b = bits();
-        return {Text(b.substr(0, 1)), Text(b.substr(1, single::kExponentBits)),
-                Text(b.substr(1 + single::kExponentBits))};
+        return {Text(digits.signbit()), Text(digits.exponentbits()), Text(digits.fractionbits())};
     }
 };
 

@@ -1,6 +1,6 @@
 #include "copytexts.h"
 
-#include "singledetails.h"
+#include "valuetexts.h"
 
 #include <array>
 #include <cstdint>
@@ -31,14 +31,14 @@ std::array<std::uint32_t, Single::format::kBytes> littleendianbytes(Single value
 } // namespace
 
 Text hexfloatliteral(Single value) {
-    Text text = hexfloattext(value.bits());
+    Text text = hexfloattext(value);
     if (!text.empty())
         text += u'f';
     return text;
 }
 
 Text decimalliteral(Single value) {
-    Text text = shortesttext(value.bits());
+    Text text = shortesttext(value);
     if (text.empty())
         return text;
     // Digits alone make an int: a point turns them into a floating constant.

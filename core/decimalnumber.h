@@ -1,14 +1,22 @@
-// A decimal number as read from text, kept exactly enough to round it once
-// to any binary format.
+// A decimal number as the readers leave it, kept exactly enough to round it
+// once to any binary format, and that one rounding.
 #pragma once
 
-#include "primitives.h"
+#include "failure.h"
+#include "singleformat.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace tessarin {
+
+// Far beyond any exponent where a kept digit could still matter: the readers
+// hold every exponent within ±kExponentLimit.
+inline constexpr std::int64_t kExponentLimit = 1'000'000'000;
+inline constexpr std::int64_t clampexponent(std::int64_t e) {
+    return e < -kExponentLimit ? -kExponentLimit : e > kExponentLimit ? kExponentLimit : e;
+}
 
 // A double's halfway points have at most 767 significant digits, so keeping
 // 800 and standing one nonzero digit in for any dropped ones rounds the same way.
@@ -39,9 +47,6 @@ struct DecimalNumber {
     std::int64_t exponent = 0; // value = digits × 10^exponent
 };
 
-// Reads the number at the start of the text the way numval does.
-DecimalNumber scandecimal(const Text& text);
-
 // Multiplies the number by 10^power, exactly.
 void scaleexponent(DecimalNumber& number, std::int64_t power);
 
@@ -50,11 +55,9 @@ void scaleexponent(DecimalNumber& number, std::int64_t power);
 double todouble(const DecimalNumber& number);
 // Whether todouble could fail: only numbers of 309 or more integer digits can.
 inline bool maybebeyonddouble(const DecimalNumber& number) {
-    return number.exponent + static_cast<std::int64_t>(number.digits.size()) > 308;
+    return number.exponent + static_cast<std::int64_t>(number.digits.size()) >
+           binary64::kLargestPowerOfTen;
 }
-
-// numval(text) == 0, with the same Failure, but cheap for the common cases.
-bool readsaszero(const Text& text);
 float tofloat(const DecimalNumber& number);
 
 } // namespace tessarin

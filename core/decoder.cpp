@@ -1,35 +1,35 @@
 #include "conversion.h"
-#include "decimalnumber.h"
+#include "numberreader.h"
 #include "primitives.h"
-#include "singleformat.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 namespace tessarin {
 namespace {
 
-// Φ: the digits of F weighted 2^-1, 2^-2, ... by their numeric value; nothing
-// when F as a whole reads as zero.
-double fractionvalue(const Text& f) {
-    if (readsaszero(f))
+// The value of a fraction text: its characters weighted 2^-1, 2^-2, ... from
+// the left by their numeric value (charval: a digit's value, else 0); zero
+// when the text as a whole reads as zero.
+double fractionvalue(const Text& fraction) {
+    if (readsaszero(fraction))
         return 0;
     double sum = 0, weight = 1;
-    for (char16_t c : f) {
+    for (char16_t c : fraction) {
         weight *= 0.5; // exact, down to zero past the smallest subnormal
         sum += charval(c) * weight;
     }
     return sum;
 }
 
-// I: the digits of P weighted 1, 2, 4, ... from the right.
-double integervalue(const Text& p) {
+// The value of an integer text: its characters weighted 1, 2, 4, ... from
+// the right by their numeric value.
+double integervalue(const Text& integer) {
     double sum = 0, weight = 0.5;
-    for (auto c = p.rbegin(); c != p.rend(); ++c) {
+    for (auto c = integer.rbegin(); c != integer.rend(); ++c) {
         weight *= 2;
         if (std::isinf(weight))
             throw Failure("power beyond range");
@@ -57,19 +57,6 @@ DecodeOutcome output(std::u16string_view sign, double magnitude) {
     return written(sign, numtext(value), message);
 }
 
-// The value of a fraction text of exactly 23 binary digits; nothing for any other text.
-std::optional<std::uint32_t> binaryfraction(const Text& f) {
-    if (f.size() != single::kFractionBits)
-        return std::nullopt;
-    std::uint32_t fraction = 0;
-    bool binary = true;
-    for (char16_t c : f) {
-        binary &= c == u'0' || c == u'1';
-        fraction = fraction << 1 | (c & 1u);
-    }
-    return binary ? std::optional(fraction) : std::nullopt;
-}
-
 // The sign, then the magnitude kept to seven significant digits: what
 // numtext(formatten(magnitude)) gives for a magnitude above zero, laid out
 // once from its seven rounded digits.
@@ -81,21 +68,40 @@ DecodeOutcome sevendigits(std::u16string_view sign, double magnitude) {
     return outcome;
 }
 
-// The magnitude of a normal field: 1.f × 2^e from the digit texts P and F.
-double normalmagnitude(const Text& f, int e) {
-    constexpr int kFraction = single::kFractionBits;
-    Text p, fraction;
-    if (e > kFraction) {
-        p = u"1" + f + repeated(u'0', nearest32(e - kFraction));
-        fraction = u"0";
-    } else if (e >= 0) {
-        p = u"1" + lefttext(f, e);
-        fraction = midtext(f, e + 1, kFraction - e);
-    } else {
-        p = u"0";
-        fraction = repeated(u'0', nearest32(-e - 1)) + u"1" + f;
+// A whole pattern, as Single::fromfields reads it: every value is exact in a double.
+DecodeOutcome wholepattern(std::u16string_view sign, Single pattern) {
+    switch (pattern.kind()) {
+    case SingleKind::zero:
+        return written(sign, u"0");
+    case SingleKind::infinity:
+        return written(sign, u"Infinity");
+    case SingleKind::nan:
+        return written(u"", u"NaN");
+    default:
+        return sevendigits(sign, pattern.significand() * powerof2(pattern.power()));
     }
-    return integervalue(p) + fractionvalue(fraction);
+}
+
+// The magnitude of a normal exponent field from a fraction text as typed,
+// 1.fraction × 2^e. The leading 1 and the first e fraction characters make
+// the integer text, the next ones up to the 23rd the fraction text. For e
+// above 23 the integer text is the 1, the whole fraction text and e - 23
+// zeros; for a negative e it is 0, and the 1 leads the fraction text behind
+// -e - 1 zeros.
+double normalmagnitude(const Text& fraction, int e) {
+    constexpr int kFraction = single::kFractionBits;
+    Text integertext, fractiontext;
+    if (e > kFraction) {
+        integertext = u"1" + fraction + repeated(u'0', nearest32(e - kFraction));
+        fractiontext = u"0";
+    } else if (e >= 0) {
+        integertext = u"1" + lefttext(fraction, e);
+        fractiontext = midtext(fraction, e + 1, kFraction - e);
+    } else {
+        integertext = u"0";
+        fractiontext = repeated(u'0', nearest32(-e - 1)) + u"1" + fraction;
+    }
+    return integervalue(integertext) + fractionvalue(fractiontext);
 }
 
 } // namespace
@@ -123,40 +129,39 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
         else
             return {msgSignBit};
 
+        // What the fields almost always hold: 1, 8 and 23 binary digits.
+        if (auto pattern =
+                Single::fromfields(fields.signbit, fields.exponentbits, fields.fractionbits))
+            return wholepattern(sign, *pattern);
+
         if (fields.exponentbits.size() != single::kExponentBits)
             return {msgExponentLength};
 
         // The typed bits, left to right, weigh 2^7 down to 2^0. A character
         // without a numeric value counts as a 0 bit; the digits 2 to 9 are refused.
-        int E = 0;
-        for (int k = single::kExponentBits; k >= 1; --k) {
-            int bit = charval(fields.exponentbits[std::size_t(single::kExponentBits - k)]);
-            if (bit > 1 || bit < 0)
+        int field = 0;
+        for (char16_t c : fields.exponentbits) {
+            int bit = charval(c);
+            if (bit > 1)
                 return {msgExponentDigit};
-            E += bit << (k - 1);
+            field = field << 1 | bit;
         }
 
-        const Text& f = fields.fractionbits;
-        if (single::isdenormalfield(E)) {
+        // Any other fraction text is read as typed, its digits weighing their value.
+        const Text& fraction = fields.fractionbits;
+        if (single::isdenormalfield(field)) {
             // Zero and subnormals carry no leading 1.
-            double magnitude = fractionvalue(f) * powerof2(single::kSubnormalExponent);
+            double magnitude = fractionvalue(fraction) * powerof2(single::kSubnormalExponent);
             if (magnitude == 0)
                 return written(sign, u"0");
             return output(sign, magnitude);
         }
-        if (single::isspecialfield(E)) {
-            if (fractionvalue(f) == 0)
+        if (single::isspecialfield(field)) {
+            if (fractionvalue(fraction) == 0)
                 return written(sign, u"Infinity");
             return written(u"", u"NaN");
         }
-        const int e = E - single::kExponentBias;
-        if (auto fraction = binaryfraction(f)) {
-            // Every partial sum of the digit texts is exact here, so I + Φ is
-            // the single's own magnitude, (2^23 + fraction) × 2^(e - 23).
-            constexpr int kFraction = single::kFractionBits;
-            return sevendigits(sign, (powerof2(kFraction) + *fraction) * powerof2(e - kFraction));
-        }
-        return output(sign, normalmagnitude(f, e));
+        return output(sign, normalmagnitude(fraction, field - single::kExponentBias));
     } catch (...) {
         return {msgUnknown};
     }

@@ -1,11 +1,10 @@
 #include "conversion.h"
 #include "decimalnumber.h"
+#include "numberreader.h"
 #include "primitives.h"
-#include "singleformat.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,24 +15,7 @@
 namespace tessarin {
 namespace {
 
-constexpr int kLargestPowerOfTen = 308; // the last one a double holds
-
-// An exponent text of an optional sign and one to five digits, or nothing.
-std::optional<int> plainexponent(const Text& exponent) {
-    if (exponent.empty())
-        return 0;
-    bool negative = exponent[0] == u'-';
-    std::size_t i = negative || exponent[0] == u'+';
-    if (i == exponent.size() || exponent.size() - i > 5)
-        return std::nullopt;
-    int x = 0;
-    for (; i < exponent.size(); ++i) {
-        if (!isdecimaldigit(exponent[i]))
-            return std::nullopt;
-        x = x * 10 + (exponent[i] - u'0');
-    }
-    return negative ? -x : x;
-}
+constexpr int kLargestPowerOfTen = binary64::kLargestPowerOfTen; // 10^308
 
 // Whether from_chars' "out of range" for "digits.digitse±x" means beyond the
 // largest single (10^38 and more) rather than below half the smallest
@@ -52,24 +34,22 @@ bool beyondlargest(const char* digits, int x) {
 }
 
 // The plain texts almost everyone types: a mantissa of an optional sign and
-// digits with at most one point, and a plainexponent. Their single is what
-// from_chars rounds once from the joined text "digits.digitse±x", so they
-// skip the exact reader. An infinity stands for a failure (a value beyond
-// the largest single, or 10^x beyond the double range), so that the
-// commonest failure costs no exception. Gives nothing for any other texts:
-// the general road takes those.
+// digits with at most one point, and an exponent of an optional sign and one
+// to five digits (or none). Their single is what from_chars rounds once from
+// the joined text "digits.digitse±x", so they skip the exact reader. One
+// pass over the fields checks them and writes that text. An infinity stands
+// for a failure (a value beyond the largest single, or 10^x beyond the double
+// range), so that the commonest failure costs no exception. Gives nothing for
+// any other texts: the general road takes those.
 std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
-    constexpr std::size_t kLongestMantissa = 40;
+    constexpr std::size_t kLongestMantissa = 40, kLongestExponent = 6; // a sign, five digits
     constexpr float kFailed = std::numeric_limits<float>::infinity();
-    std::optional<int> x = plainexponent(exponent);
-    if (!x || mantissa.size() > kLongestMantissa)
+    if (mantissa.size() > kLongestMantissa || exponent.size() > kLongestExponent)
         return std::nullopt;
-    if (*x > kLargestPowerOfTen)
-        return kFailed;
+    std::array<char, kLongestMantissa + 1 + kLongestExponent> joined;
+    char* out = joined.data();
 
     // 1. The mantissa's characters, narrowed, without its sign.
-    std::array<char, kLongestMantissa + 8> joined;
-    char* out = joined.data();
     bool negative = !mantissa.empty() && mantissa[0] == u'-';
     std::size_t i = negative || (!mantissa.empty() && mantissa[0] == u'+');
     bool point = false, digit = false;
@@ -86,12 +66,33 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
     if (!digit)
         return std::nullopt;
 
-    // 2. The power of ten, and one rounding.
-    *out++ = 'e';
-    out = std::to_chars(out, joined.data() + joined.size(), *x).ptr;
+    // 2. The exponent's characters behind an 'e', and their value x.
+    int x = 0;
+    if (!exponent.empty()) {
+        *out++ = 'e';
+        bool negativeexponent = exponent[0] == u'-';
+        std::size_t k = negativeexponent || exponent[0] == u'+';
+        if (k == exponent.size())
+            return std::nullopt;
+        if (negativeexponent)
+            *out++ = '-';
+        for (; k < exponent.size(); ++k) {
+            char16_t c = exponent[k];
+            if (!isdecimaldigit(c))
+                return std::nullopt;
+            x = x * 10 + (c - u'0');
+            *out++ = static_cast<char>(c);
+        }
+        if (negativeexponent)
+            x = -x;
+    }
+    if (x > kLargestPowerOfTen)
+        return kFailed;
+
+    // 3. One rounding.
     float value = 0;
     if (std::from_chars(joined.data(), out, value).ec == std::errc::result_out_of_range) {
-        if (beyondlargest(joined.data(), *x))
+        if (beyondlargest(joined.data(), x))
             return kFailed;
         value = 0;
     }
@@ -116,18 +117,7 @@ float scaledvalue(const Text& mantissa, double x) {
     return tosingle(numval(mantissa) * p);
 }
 
-constexpr std::size_t kByteBits = single::kBits / single::kBytes;
-
-// The bytes of the single, least significant at index 0.
-std::array<std::uint8_t, single::kBytes> bytesof(float v) {
-    auto bits = std::bit_cast<std::uint32_t>(v);
-    std::array<std::uint8_t, single::kBytes> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(bits >> (kByteBits * i));
-    return bytes;
-}
-
-// getbinary's eight digits written at `out`, so the encoder fills its bit text in place.
+// getbinary's eight digits written at `out`.
 void writebinary(char16_t* out, short number) {
     ++number; // so that "greater than 2^i" tests "at least 2^i" of the byte
     for (int i = 7; i >= 0; --i) {
@@ -163,12 +153,8 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         else
             return {msgSignInput};
 
-        auto bytes = bytesof(v);
-        EncodeOutcome outcome;
-        char16_t* out = outcome.digits.data();
-        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte, out += kByteBits)
-            writebinary(out, *byte); // eight digits each, so no padding is needed
-        return outcome;
+        Single pattern = Single::of(v);
+        return {std::nullopt, pattern, pattern.digits()};
     } catch (...) {
         return {msgUnknown};
     }

@@ -1,6 +1,7 @@
 #include "hexfloat.h"
 
 #include "bignumber.h"
+#include "characters.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +10,6 @@
 namespace tessarin {
 namespace {
 
-constexpr std::int64_t kPowerLimit = 1'000'000'000;
 constexpr std::int64_t kBeyondDouble = 1100;
 constexpr std::int64_t kBelowAnything = -5000;
 // 65536 bits, far more than any rounding here looks at; keeps reading linear.
@@ -99,7 +99,7 @@ bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
         if (j < n && (halfwidth(text[j]) == u'+' || halfwidth(text[j]) == u'-'))
             ++j;
         for (; j < n && isdecimal(text[j]); ++j)
-            power = std::min(power * 10 + charval(text[j]), kPowerLimit);
+            power = std::min(power * 10 + (halfwidth(text[j]) - u'0'), kExponentLimit);
         if (negative)
             power = -power;
     }
@@ -110,7 +110,7 @@ bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
     if (whole.iszero())
         return true;
     // value = whole × 2^q, at least 2^(top - 1) and below 2^top
-    std::int64_t q = std::clamp(power + 4 * shift, -8 * kPowerLimit, 8 * kPowerLimit);
+    std::int64_t q = std::clamp(power + 4 * shift, -8 * kExponentLimit, 8 * kExponentLimit);
     std::int64_t top = static_cast<std::int64_t>(whole.bitlength()) + q;
     if (top >= kBeyondDouble) {
         number.digits.push_back('1');

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "decimalnumber.h"
+#include "text.h"
 
 #include <cstddef>
 

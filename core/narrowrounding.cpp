@@ -1,6 +1,7 @@
 #include "narrowrounding.h"
 
 #include "decimalnumber.h"
+#include "numberreader.h"
 #include "primitives.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "neighbours.h"
 
-#include "singledetails.h"
+#include "valuetexts.h"
 
 namespace tessarin {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 Text steptext(Single value) {
     if (value.isinfinite())
         return value.negative() ? u"-Infinity" : u"+Infinity";
-    return shortesttext(value.bits());
+    return shortesttext(value);
 }
 
 // 2^k divides out of a bound's numerator, so its value reads plainly.

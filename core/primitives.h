@@ -3,19 +3,14 @@
 #pragma once
 
 #include "characters.h"
+#include "failure.h"
+#include "singleformat.h"
 #include "text.h"
 
 #include <bit>
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
 
 namespace tessarin {
-
-// A number beyond the range of its type, or another failing arithmetic step.
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // The value of the number at the start of the text. Skips leading blanks,
 // then reads an optional sign, digits with an optional point, and an optional
@@ -49,30 +44,21 @@ char16_t* writerounded(char16_t* out, double value, int significant);
 // a to the power b; throws Failure beyond the double range.
 double power(double a, double b);
 
-// The layout of a double, as far as powerof2 writes one.
-namespace binary64 {
-using limits = std::numeric_limits<double>;
-inline constexpr int kFractionBits = limits::digits - 1;                        // 52
-inline constexpr int kExponentBias = limits::max_exponent - 1;                  // 1023
-inline constexpr int kSmallestNormalExponent = limits::min_exponent - 1;        // -1022
-inline constexpr int kSmallestExponent = limits::min_exponent - limits::digits; // -1074
-} // namespace binary64
-
 // 2 to a whole power k, exactly; throws Failure beyond the double range.
 inline double powerof2(int k) {
-    using namespace binary64;
+    using F = binary64;
     auto field = [](int e) { // the normal double 2^e, written straight into its exponent field
-        return std::bit_cast<double>(static_cast<std::uint64_t>(e + kExponentBias)
-                                     << kFractionBits);
+        return std::bit_cast<double>(static_cast<F::Bits>(e + F::kExponentBias)
+                                     << F::kFractionBits);
     };
-    if (k > kExponentBias)
+    if (k > F::kLargestExponent)
         throw Failure("power beyond range");
-    if (k >= kSmallestNormalExponent)
+    if (k >= F::kSubnormalExponent)
         return field(k);
     // A subnormal: an exact product of two normal powers.
-    return k < kSmallestExponent
+    return k < F::kSmallestExponent
                ? 0.0
-               : field(kSmallestNormalExponent) * field(k - kSmallestNormalExponent);
+               : field(F::kSubnormalExponent) * field(k - F::kSubnormalExponent);
 }
 
 // The nearest 32-bit integer; Failure outside its range.

@@ -24,12 +24,13 @@ inline bool known(const Message& message) {
            std::end(allmessages);
 }
 
-// Bits alone or a Message alone, the Message one of the six.
+// Bits alone or a Message alone, the Message one of the six; the bits are
+// the digits of the outcome's single.
 inline void checkshape(const EncodeOutcome& outcome) {
     if (outcome.message)
         require(known(*outcome.message) && outcome.bits().empty());
     else
-        require(outcome.bits().size() == 32);
+        require(outcome.bits() == outcome.single.digits().text());
 }
 
 // Output alone, a Message alone, or both only for msgZeroDivisor.

@@ -21,13 +21,14 @@ float readback(const Text& text) {
 // The details of any pattern read back to it: the hex pattern as a pattern,
 // the exact value, the shortest text and the hex float as the same single.
 void checkdetails(std::uint32_t bits) {
-    require(readpattern(hexpattern(bits), ByteOrder::written) == Single(bits));
+    Single pattern(bits);
+    require(readpattern(hexpattern(pattern), ByteOrder::written) == pattern);
     float value = std::bit_cast<float>(bits);
     if (!std::isfinite(value)) {
-        require(exactvalue(bits).empty() && shortesttext(bits).empty());
+        require(exactvalue(pattern).empty() && shortesttext(pattern).empty());
         return;
     }
-    for (const Text& text : {exactvalue(bits), shortesttext(bits), hexfloattext(bits)}) {
+    for (const Text& text : {exactvalue(pattern), shortesttext(pattern), hexfloattext(pattern)}) {
         float back = readback(text);
         require(back == value && std::signbit(back) == std::signbit(value));
     }

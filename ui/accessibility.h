@@ -10,4 +10,3 @@ void installwindowaccessibility();
 
 // A top-level widget as a window (not a bare client area), named by its title.
 void describewindow(QWidget* window);
-

@@ -169,7 +169,7 @@ void Form1::Command2_Click() {
         Text4->setText(qtext(bitfields.signbit));
         Text5->setText(qtext(bitfields.exponentbits));
         Text6->setText(qtext(bitfields.fractionbits));
-        Label2->showdetails(tessarin::encodeddetails(fields, outcome.bits()));
+        Label2->showdetails(tessarin::encodeddetails(fields, outcome.single));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -1,7 +1,9 @@
 #include "outputlabel.h"
 
+#include "copyasmenu.h"
 #include "outputaccessible.h"
 #include "qtext.h"
+#include "singlesummary.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,17 +31,20 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
     addmenuitem(QStringLiteral("复制"), [this] { copy(); });
     copyhex = addmenuitem(QStringLiteral("复制十六进制"), [this] { setclipboard(hex); });
     copyexact = addmenuitem(QStringLiteral("复制精确值"), [this] { setclipboard(exact); });
+    copyas = new CopyAsMenu(this);
+    addAction(copyas->menuAction());
     addmenuitem(QStringLiteral("全选"), [this] { selectall(); });
     copyhex->setEnabled(false); // until a conversion has described a single
     copyexact->setEnabled(false);
 }
 
-void OutputLabel::showdetails(const tessarin::SingleDetails& details) {
-    hex = qtext(details.hex);
-    exact = qtext(details.exact);
+void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& details) {
+    hex = details ? qtext(details->hex) : QString();
+    exact = details ? qtext(details->exact) : QString();
     copyhex->setEnabled(!hex.isEmpty());
     copyexact->setEnabled(!exact.isEmpty());
-    QString summary = qtext(details.summary);
+    copyas->setsingle(details ? std::optional(details->single) : std::nullopt);
+    QString summary = singlesummary(details);
     setToolTip(summary);
     setAccessibleDescription(summary);
 }

@@ -1,5 +1,5 @@
 // The output: the last conversion's text, selectable with the mouse but never
-// focused, with its own menu (复制, 复制十六进制, 复制精确值, 全选) and, after
+// focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选) and, after
 // each conversion, the single's details as tooltip and accessible description.
 // Assistive tools read it as static text named by what it shows.
 #pragma once
@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAccessibleInterface;
+class CopyAsMenu;
 class QAction;
 
 class OutputLabel : public QLabel {
@@ -19,9 +21,9 @@ class OutputLabel : public QLabel {
 public:
     explicit OutputLabel(QWidget* parent = nullptr);
 
-    // Describes the single just converted; kept until the next conversion
-    // succeeds, as the output is.
-    void showdetails(const tessarin::SingleDetails& details);
+    // Describes the single just converted, or says why none is; kept until
+    // the next conversion succeeds, as the output is.
+    void showdetails(const std::optional<tessarin::SingleDetails>& details);
 
     // The accessibility factory for output labels, for QAccessible::installFactory.
     static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
@@ -34,5 +36,6 @@ private:
 
     QAction* copyhex;
     QAction* copyexact;
+    CopyAsMenu* copyas;
     QString hex, exact;
 };

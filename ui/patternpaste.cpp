@@ -17,13 +17,17 @@ public:
     PatternPaste(std::array<QLineEdit*, 3> fields, MessageShower showmessage, QList<QAction*> more)
         : QObject(fields[0]), fields(fields), showmessage(std::move(showmessage)),
           more(std::move(more)), pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
-          pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)) {
+          pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)),
+          pasteswapped(new QAction(QStringLiteral("粘贴寄存器（字交换）"), this)) {
         pastepattern->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
         pastepattern->setShortcutContext(Qt::WidgetShortcut);
         connect(pastepattern, &QAction::triggered, this,
                 [this] { paste(tessarin::ByteOrder::written, tessarin::msgPatternPaste); });
         connect(pastebytes, &QAction::triggered, this,
                 [this] { paste(tessarin::ByteOrder::memory, tessarin::msgBytesPaste); });
+        connect(pasteswapped, &QAction::triggered, this, [this] {
+            paste(tessarin::ByteOrder::wordswapped, tessarin::msgSwappedRegistersPaste);
+        });
         for (QLineEdit* field : fields) {
             field->addAction(pastepattern); // so that its shortcut works in the field
             field->installEventFilter(this);
@@ -41,6 +45,7 @@ protected:
         menu->addSeparator();
         menu->addAction(pastepattern);
         menu->addAction(pastebytes);
+        menu->addAction(pasteswapped);
         if (!more.isEmpty()) {
             menu->addSeparator();
             menu->addActions(more);
@@ -57,12 +62,13 @@ private:
             showmessage(fields[0]->window(), refusal);
             return;
         }
-        QString digits = QString::number(single->bits(), 2).rightJustified(32, QLatin1Char('0'));
+        auto digits = single->digits();
         // As a paste would: each field keeps its own undo step.
-        const QString parts[] = {digits.left(1), digits.mid(1, 8), digits.right(23)};
+        const std::u16string_view parts[] = {digits.signbit(), digits.exponentbits(),
+                                             digits.fractionbits()};
         for (int i = 0; i < 3; ++i) {
             fields[i]->selectAll();
-            fields[i]->insert(parts[i]);
+            fields[i]->insert(QString::fromUtf16(parts[i].data(), parts[i].size()));
         }
     }
 
@@ -71,6 +77,7 @@ private:
     QList<QAction*> more;
     QAction* pastepattern;
     QAction* pastebytes;
+    QAction* pasteswapped;
 };
 
 } // namespace

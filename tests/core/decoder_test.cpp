@@ -1,4 +1,5 @@
 #include "conversion.h"
+#include "conversioncases.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>
@@ -6,38 +7,11 @@
 using namespace tessarin;
 using tessarin::testing::utf8;
 
+using Case = tessarin::testing::ConversionCase<BinaryFields>;
+using tessarin::testing::checkall;
+
 namespace {
-
 const Text z23(23, u'0');
-
-struct Case {
-    Text signbit, exponentbits, fractionbits;
-    const char* expected; // output text, or the name of a Message
-};
-
-std::string describe(const DecodeOutcome& outcome) {
-    if (outcome.message) {
-        EXPECT_TRUE(outcome.output().empty());
-        if (outcome.message == msgSignBit)
-            return "msgSignBit";
-        if (outcome.message == msgExponentLength)
-            return "msgExponentLength";
-        if (outcome.message == msgExponentDigit)
-            return "msgExponentDigit";
-        if (outcome.message == msgUnknown)
-            return "msgUnknown";
-        return "another message";
-    }
-    return utf8(outcome.output());
-}
-
-template <std::size_t N> void checkall(const Case (&cases)[N]) {
-    for (const auto& c : cases)
-        EXPECT_EQ(describe(decodesingle({c.signbit, c.exponentbits, c.fractionbits})), c.expected)
-            << "'" << utf8(c.signbit) << "' '" << utf8(c.exponentbits) << "' '"
-            << utf8(c.fractionbits) << "'";
-}
-
 } // namespace
 
 TEST(Decode, NormalValues) {
@@ -113,6 +87,7 @@ TEST(Decode, ZeroSubnormalsInfinityAndNaN) {
         {u"0", u"00000000", u"00000000000000000000001", "+1.401298E-45"},
         {u"1", u"00000000", u"11111111111111111111111", "-1.175494E-38"},
         {u"0", u"00000000", u"1", "+5.877472E-39"},
+        {u"0", u"00000000", u"1e-350", "+0"}, // far below any single: reads as zero
         {u"0", u"11111111", z23, "+Infinity"},
         {u"1", u"11111111", z23, "-Infinity"},
         {u"0", u"11111111", u"00000000000000000000001", "NaN"},
@@ -131,9 +106,8 @@ TEST(Decode, FailuresBecomeMsgUnknown) {
 
 TEST(Decode, ZeroReadingOfANonzeroFraction) {
     // F = "1e-999" reads as 0 though it holds a 1: Φ stays 0 and so does I.
-    auto outcome = decodesingle({u"0", u"01111110", u"e-999"});
-    EXPECT_EQ(outcome.message, msgZeroDivisor);
-    EXPECT_EQ(outcome.output(), u"+0");
+    const Case cases[] = {{u"0", u"01111110", u"e-999", "msgZeroDivisor, +0"}};
+    checkall(cases);
 }
 
 TEST(Formatten, RoundsOnceToSevenDigitsTiesToEven) {

@@ -1,4 +1,5 @@
 #include "conversion.h"
+#include "conversioncases.h"
 #include "oracle.h"
 #include "texts.h"
 
@@ -8,38 +9,8 @@ using namespace tessarin;
 using tessarin::testing::u16;
 using tessarin::testing::utf8;
 
-namespace {
-
-struct Case {
-    const char16_t* sign;
-    const char16_t* mantissa;
-    const char16_t* exponent;
-    const char* expected; // 32 bits, or the name of a Message
-};
-
-std::string describe(const EncodeOutcome& outcome) {
-    if (outcome.message == msgSignInput)
-        return "msgSignInput";
-    if (outcome.message == msgUnknown)
-        return "msgUnknown";
-    if (outcome.message)
-        return "another message";
-    return utf8(outcome.bits());
-}
-
-template <std::size_t N> void checkall(const Case (&cases)[N]) {
-    for (const auto& c : cases) {
-        auto outcome = encodesingle({c.sign, c.mantissa, c.exponent});
-        EXPECT_EQ(describe(outcome), c.expected)
-            << "sign '" << utf8(c.sign) << "' mantissa '" << utf8(c.mantissa) << "' exponent '"
-            << utf8(c.exponent) << "'";
-        if (outcome.message) {
-            EXPECT_TRUE(outcome.bits().empty());
-        }
-    }
-}
-
-} // namespace
+using Case = tessarin::testing::ConversionCase<DecimalFields>;
+using tessarin::testing::checkall;
 
 TEST(Encode, CutsTheThreeFieldsFromTheBitText) {
     auto outcome = encodesingle({u"+", u"3.14159", u"0"});
@@ -68,6 +39,9 @@ TEST(Encode, SignsZerosAndOrdinaryValues) {
         {u"+", u"0.1", u"", "00111101110011001100110011001101"},
         {u"+", u"25", u"-1", "01000000001000000000000000000000"},
         {u"+", u"1", u"2.5", "01000011100111100001110100100111"}, // 10^2.5 through a double
+        // Reading stops at a second point: 1.2 × 10^2, and 1 × 10^1.
+        {u"+", u"1.2.3", u"2", "01000010111100000000000000000000"},
+        {u"+", u"1..5", u"1", "01000001001000000000000000000000"},
     };
     checkall(cases);
 }
@@ -95,6 +69,8 @@ TEST(Encode, RangeEdges) {
         {u"-", u"1", u"38.6", "msgUnknown"},
         {u"+", u"1", u"38.5", "01111111011011011110011101000001"}, // 10^38.5 is still finite
         {u"+", u"0", u"309", "msgUnknown"},                        // 10^x beyond the double range
+        {u"+", u"0", u"308", "00000000000000000000000000000000"},  // zero at the last power
+        {u"+", u"0.000", u"308", "00000000000000000000000000000000"},
         {u"+", u"1e309", u"-300", "msgUnknown"}, // mantissa beyond the double range
         {u"+", u"1", u"1e999", "msgUnknown"},    // exponent beyond the double range
         {u"+", u"1", u"-1e300", "00000000000000000000000000000000"},

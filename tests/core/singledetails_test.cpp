@@ -65,25 +65,26 @@ std::string checkpattern(std::uint32_t bits) {
     float value = std::bit_cast<float>(bits);
     char expected[16];
     std::snprintf(expected, sizeof expected, "0x%08X", bits);
-    if (utf8(hexpattern(bits)) != expected)
-        return "hex " + utf8(hexpattern(bits));
+    if (utf8(hexpattern(Single(bits))) != expected)
+        return "hex " + utf8(hexpattern(Single(bits)));
     if (!std::isfinite(value))
-        return exactvalue(bits).empty() && shortesttext(bits).empty() && hexfloattext(bits).empty()
+        return exactvalue(Single(bits)).empty() && shortesttext(Single(bits)).empty() &&
+                       hexfloattext(Single(bits)).empty()
                    ? ""
                    : "a non-finite value with digits";
 
     char all[160];
     std::snprintf(all, sizeof all, "%.120e", static_cast<double>(value)); // exact in glibc
-    std::string exact = utf8(exactvalue(bits));
+    std::string exact = utf8(exactvalue(Single(bits)));
     if (normalise(exact) != normalise(all) || exact.find_first_of("eE") != exact.rfind('E'))
         return "exact " + exact + ", not " + all;
 
     char shortest[32];
     auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
-    if (utf8(shortesttext(bits)) != std::string(shortest, end))
-        return "shortest " + utf8(shortesttext(bits));
+    if (utf8(shortesttext(Single(bits))) != std::string(shortest, end))
+        return "shortest " + utf8(shortesttext(Single(bits)));
 
-    std::string hex = utf8(hexfloattext(bits));
+    std::string hex = utf8(hexfloattext(Single(bits)));
     double read = std::strtod(hex.c_str(), nullptr);
     if (read != static_cast<double>(value) || std::signbit(read) != std::signbit(value) ||
         ((bits & 0x7FFFFFFF) != 0 && hex.find('p') - hex.find('.') != 7))
@@ -91,14 +92,19 @@ std::string checkpattern(std::uint32_t bits) {
     return {};
 }
 
+// The error's value, marked "≈" when approximate and "below" when only bounded.
 std::string errorof(const char16_t* sign, const char16_t* mantissa, const char16_t* exponent) {
     DecimalFields fields{sign, mantissa, exponent};
     auto outcome = encodesingle(fields);
     EXPECT_FALSE(outcome.message);
-    std::uint32_t bits = 0;
-    for (char16_t c : outcome.bits())
-        bits = bits << 1 | (c == u'1');
-    return utf8(roundingerror(fields, bits));
+    auto error = roundingerror(fields, outcome.single);
+    if (!error)
+        return "none";
+    using Bound = RoundingError::Bound;
+    std::string mark = error->bound == Bound::approximate ? "≈"
+                       : error->bound == Bound::below     ? "below "
+                                                          : "";
+    return mark + utf8(error->value);
 }
 
 } // namespace
@@ -131,19 +137,38 @@ TEST(SingleDetails, StridedPatternsAgainstExactArithmetic) {
 }
 
 TEST(SingleDetails, TextsOfKnownValues) {
-    EXPECT_EQ(hexpattern(0x40490FD0), u"0x40490FD0");
-    EXPECT_EQ(exactvalue(0x40490FD0), u"3.141590118408203125");
-    EXPECT_EQ(shortesttext(0x40490FD0), u"3.14159");
-    EXPECT_EQ(hexfloattext(0x40490FD0), u"0x1.921fa0p+1");
-    EXPECT_EQ(exactvalue(0x7F7FFFFF), u"340282346638528859811704183484516925440");
-    EXPECT_EQ(exactvalue(0x3DCCCCCD), u"0.100000001490116119384765625");
-    EXPECT_EQ(exactvalue(0x00000001).substr(0, 20), u"1.401298464324817070");
-    EXPECT_EQ(exactvalue(0x00000001).substr(exactvalue(0x00000001).size() - 10), u"203125E-45");
-    EXPECT_EQ(exactvalue(0x80000000), u"-0");
-    EXPECT_EQ(hexfloattext(0x80000000), u"-0x0p+0");
-    EXPECT_EQ(hexfloattext(0x00000001), u"0x0.000002p-126");
-    EXPECT_EQ(hexfloattext(0xC1200000), u"-0x1.400000p+3");
-    EXPECT_EQ(exactvalue(0x7F800000), u"");
+    EXPECT_EQ(hexpattern(Single(0x40490FD0)), u"0x40490FD0");
+    EXPECT_EQ(exactvalue(Single(0x40490FD0)), u"3.141590118408203125");
+    EXPECT_EQ(shortesttext(Single(0x40490FD0)), u"3.14159");
+    EXPECT_EQ(hexfloattext(Single(0x40490FD0)), u"0x1.921fa0p+1");
+    EXPECT_EQ(exactvalue(Single(0x7F7FFFFF)), u"340282346638528859811704183484516925440");
+    EXPECT_EQ(exactvalue(Single(0x3DCCCCCD)), u"0.100000001490116119384765625");
+    EXPECT_EQ(exactvalue(Single(0x00000001)).substr(0, 20), u"1.401298464324817070");
+    EXPECT_EQ(exactvalue(Single(0x00000001)).substr(exactvalue(Single(0x00000001)).size() - 10),
+              u"203125E-45");
+    EXPECT_EQ(exactvalue(Single(0x80000000)), u"-0");
+    EXPECT_EQ(hexfloattext(Single(0x80000000)), u"-0x0p+0");
+    EXPECT_EQ(hexfloattext(Single(0x00000001)), u"0x0.000002p-126");
+    EXPECT_EQ(hexfloattext(Single(0xC1200000)), u"-0x1.400000p+3");
+    EXPECT_EQ(exactvalue(Single(0x7F800000)), u"");
+}
+
+TEST(SingleDetails, ExactValueLayout) {
+    // No trailing zeros, in whole numbers and fractions alike.
+    EXPECT_EQ(exactvalue(Single(0x3F800000)), u"1");
+    EXPECT_EQ(exactvalue(Single(0x40000000)), u"2");
+    EXPECT_EQ(exactvalue(Single(0x3F000000)), u"0.5");
+    EXPECT_EQ(exactvalue(Single(0x44800000)), u"1024");
+    // The E form starts just below 10^-6: the singles beside it.
+    Text above = exactvalue(Single(0x358637BE)); // 1.0000001E-06
+    Text below = exactvalue(Single(0x358637BD)); // 9.99999997E-07
+    EXPECT_EQ(above.substr(0, 16), u"0.00000100000011");
+    EXPECT_EQ(above.find(u'E'), Text::npos);
+    EXPECT_EQ(below.substr(0, 10), u"9.99999997");
+    EXPECT_EQ(below.substr(below.size() - 4), u"E-07");
+    // A hex float's power of two is signed, zero included.
+    EXPECT_EQ(hexfloattext(Single(0x3F800000)), u"0x1.000000p+0");
+    EXPECT_EQ(hexfloattext(Single(0x3F000000)), u"0x1.000000p-1");
 }
 
 // Expected errors from exact rational arithmetic (typed value as a fraction,
@@ -171,6 +196,9 @@ TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
         {u"+", u"9.999999999", u"0", "-1E-09"},
         {u"+", u"123456789", u"-20", "-4.963E-21"},
         {u"+", u"１２３４５６７８９", u"－２０", "-4.963E-21"},
+        {u"+", u"4294967295", u"0", "-1E+00"},           // one limb below 2^32, two above
+        {u"+", u"18446744073709551615", u"0", "-1E+00"}, // two limbs below 2^64, three above
+        {u"+", u"1.000000012345", u"0", "1.234E-08"},    // digits of the error tie: to even
         {u"+", u"2", u"0.5", "≈-7.67E-08"}, // a fractional power: no finite text holds it
         {u"+", u"1", u"-0.25", "≈-7.245E-09"},
     };
@@ -179,51 +207,36 @@ TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
             << utf8(c.mantissa) << " E " << utf8(c.exponent);
     // More digits than the reader keeps: the digits past them are not all seen.
     Text longer = u"1." + Text(900, u'0') + u"1";
-    EXPECT_EQ(errorof(u"+", longer.c_str(), u"0"), "绝对值小于 1E-793");
+    EXPECT_EQ(errorof(u"+", longer.c_str(), u"0"), "below 1E-793");
     Text off = u"1.00001" + Text(900, u'0') + u"1";
     EXPECT_EQ(errorof(u"+", off.c_str(), u"0"), "≈-1.358E-08");
 }
 
-TEST(SingleDetails, SummariesSayWhatTheValueIs) {
-    auto summary = [](std::uint32_t bits) {
-        return utf8(
-            decodeddetails({u16(bitstext(bits).substr(0, 1)), u16(bitstext(bits).substr(1, 8)),
-                            u16(bitstext(bits).substr(9))})
-                .summary);
-    };
-    std::string pi = summary(0x40490FD0);
-    for (const char* line : {"十六进制：0x40490FD0", "精确值：3.141590118408203125",
-                             "最短表示：3.14159", "十六进制浮点数：0x1.921fa0p+1"})
-        EXPECT_NE(pi.find(line), std::string::npos) << line;
-    EXPECT_EQ(pi.find("舍入误差"), std::string::npos); // only after encoding
-    EXPECT_EQ(summary(0).substr(0, 6), "正零");
-    EXPECT_EQ(summary(0x80000000).substr(0, 6), "负零");
-    EXPECT_EQ(summary(1).substr(0, 15), "非规格化数");
-    EXPECT_EQ(summary(0x7F800000).substr(0, 12), "正无穷大");
-    EXPECT_EQ(summary(0xFF800000).substr(0, 12), "负无穷大");
-    EXPECT_NE(summary(0x7FC00000).find("静默 NaN"), std::string::npos);
-    EXPECT_NE(summary(0x7F800001).find("信号 NaN"), std::string::npos);
-    EXPECT_EQ(summary(0x7F800000).find("精确值"), std::string::npos);
-
-    auto encoded = encodeddetails({u"+", u"3.14159", u"0"}, u"01000000010010010000111111010000");
+TEST(SingleDetails, EncodedDetailsHoldTheSingleAndItsError) {
+    auto encoded = encodeddetails({u"+", u"3.14159", u"0"}, Single(0x40490FD0));
+    EXPECT_EQ(encoded.single, Single(0x40490FD0));
     EXPECT_EQ(encoded.hex, u"0x40490FD0");
     EXPECT_EQ(encoded.exact, u"3.141590118408203125");
-    EXPECT_NE(utf8(encoded.summary).find("舍入误差（输入值减存储值）：-1.184E-07"),
-              std::string::npos);
-    // Long values go on in indented lines.
-    EXPECT_NE(summary(1).find("\n    "), std::string::npos);
+    EXPECT_EQ(encoded.shortest, u"3.14159");
+    EXPECT_EQ(encoded.hexfloat, u"0x1.921fa0p+1");
+    ASSERT_TRUE(encoded.error);
+    EXPECT_EQ(encoded.error->bound, RoundingError::Bound::exact);
+    EXPECT_EQ(encoded.error->value, u"-1.184E-07");
+    auto infinity = decodeddetails({u"0", u"11111111", Text(23, u'0')});
+    ASSERT_TRUE(infinity);
+    EXPECT_EQ(infinity->hex, u"0x7F800000");
+    EXPECT_TRUE(infinity->exact.empty() && infinity->shortest.empty() &&
+                infinity->hexfloat.empty() && !infinity->error);
 }
 
 TEST(SingleDetails, OnlyWholeBitFieldsDescribeASingle) {
     const Text z23(23, u'0');
-    EXPECT_EQ(decodeddetails({u"0", u"０１１１１１１１", z23}).hex, u"0x3F800000");
+    EXPECT_EQ(decodeddetails({u"0", u"０１１１１１１１", z23})->hex, u"0x3F800000");
     for (BinaryFields fields :
          {BinaryFields{u"0", u"01111111", u""}, BinaryFields{u"0", u"01111111", u"1"},
           BinaryFields{u"0", u"0111111a", z23},
           BinaryFields{u"0", u"01111111", u"20000000000000000000000"},
           BinaryFields{u"１", u"01111111", z23}}) {
-        auto details = decodeddetails(fields);
-        EXPECT_TRUE(details.hex.empty() && details.exact.empty()) << utf8(fields.fractionbits);
-        EXPECT_NE(utf8(details.summary).find("不是完整的"), std::string::npos);
+        EXPECT_FALSE(decodeddetails(fields)) << utf8(fields.fractionbits);
     }
 }

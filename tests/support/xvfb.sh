@@ -1,6 +1,8 @@
 # Shared by the X11 test scripts: a private Xvfb display, window lookups, failure.
 # Source it; it exports DISPLAY and stops the server (and $app, if set) on exit.
 
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
+
 for tool in Xvfb xdotool xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
 done

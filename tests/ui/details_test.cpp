@@ -162,7 +162,7 @@ TEST_F(Details, PastePatternFillsTheThreeBitFields) {
     EXPECT_EQ(text("Text5"), "0111");
 }
 
-TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndBothPastes) {
+TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
     for (const char* name : {"Text4", "Text5", "Text6"}) {
         QLineEdit* field = edit(name);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -173,16 +173,25 @@ TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndBothPastes) {
         QStringList captions;
         QAction* pattern = nullptr;
         QAction* bytes = nullptr;
+        QAction* swapped = nullptr;
         for (QAction* action : menu->actions()) {
             captions << action->text();
             if (action->text() == "粘贴位模式")
                 pattern = action;
             if (action->text() == "粘贴内存字节（小端）")
                 bytes = action;
+            if (action->text() == "粘贴寄存器（字交换）")
+                swapped = action;
         }
         EXPECT_GE(captions.size(), 9) << captions.join('|').toStdString(); // the standard ones too
-        ASSERT_TRUE(pattern && bytes) << captions.join('|').toStdString();
+        ASSERT_TRUE(pattern && bytes && swapped) << captions.join('|').toStdString();
         EXPECT_EQ(pattern->shortcut(), QKeySequence("Ctrl+Shift+V"));
+
+        // Two registers, low word first, as a register table lists them.
+        QGuiApplication::clipboard()->setText(QStringLiteral("4048, 16457"));
+        swapped->trigger();
+        EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}));
+        fill({"", "", "", "", "", ""});
 
         QGuiApplication::clipboard()->setText(QStringLiteral("Ｄ０ ０Ｆ ４９ ４０"));
         bytes->trigger();
@@ -205,6 +214,42 @@ TEST_F(Details, RefusedClipboardShowsAMessageAndChangesNothing) {
     ASSERT_EQ(shown.size(), 5u);
     for (const Message& m : shown)
         EXPECT_EQ(m, tessarin::msgPatternPaste);
+}
+
+TEST_F(Details, RefusedMemoryBytesShowTheirOwnMessage) {
+    fill({"", "", "", "1", "0111", "01"});
+    const QStringList before = bitfields();
+    QLineEdit* field = edit("Text6");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* bytes = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "粘贴内存字节（小端）")
+            bytes = action;
+    ASSERT_NE(bytes, nullptr);
+    QGuiApplication::clipboard()->setText("D0 0F 49");
+    bytes->trigger();
+    menu->close();
+    EXPECT_EQ(bitfields(), before);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], tessarin::msgBytesPaste);
+}
+
+// Infinities and NaN have no decimal value: nothing to copy, and the
+// clipboard keeps what it held.
+TEST_F(Details, NoExactValueToCopyAfterInfinityAndNaN) {
+    for (const QString& fraction : {QString(23, '0'), "1" + QString(22, '0')}) {
+        fill({"", "", "", "0", "11111111", fraction});
+        click("Command1");
+        EXPECT_TRUE(menuitem("复制十六进制")->isEnabled());
+        EXPECT_FALSE(menuitem("复制精确值")->isEnabled()) << label2()->text().toStdString();
+        QGuiApplication::clipboard()->setText("kept");
+        menuitem("复制精确值")->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    }
 }
 
 TEST_F(Details, OrdinaryPasteIsUnchanged) {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -138,11 +140,17 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
             EXPECT_TRUE(field->text().isEmpty());
         }
     }
-    EXPECT_EQ(form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size() +
-                  widget("Frame1")->findChildren<QWidget*>().size() +
-                  widget("Frame2")->findChildren<QWidget*>().size() +
-                  widget("Frame3")->findChildren<QWidget*>().size(),
-              std::size(controls));
+    auto controlsin = [](QWidget* parent, Qt::FindChildOptions options) {
+        QList<QWidget*> children = parent->findChildren<QWidget*>(QString(), options);
+        // Menus are windows of their own, not controls.
+        return std::count_if(children.begin(), children.end(),
+                             [](QWidget* w) { return !w->isWindow(); });
+    };
+    EXPECT_EQ(controlsin(&form, Qt::FindDirectChildrenOnly) +
+                  controlsin(widget("Frame1"), Qt::FindChildrenRecursively) +
+                  controlsin(widget("Frame2"), Qt::FindChildrenRecursively) +
+                  controlsin(widget("Frame3"), Qt::FindChildrenRecursively),
+              static_cast<std::ptrdiff_t>(std::size(controls)));
 }
 
 TEST_F(Window, FacesAreTheShippedOnesWhereSimSunIsMissing) {
@@ -311,11 +319,12 @@ TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {
 
     ASSERT_EQ(label2->contextMenuPolicy(), Qt::ActionsContextMenu);
     QList<QAction*> menu = label2->actions();
-    ASSERT_EQ(menu.size(), 4);
+    ASSERT_EQ(menu.size(), 5);
     EXPECT_EQ(menu[0]->text(), "复制");
     EXPECT_EQ(menu[1]->text(), "复制十六进制");
     EXPECT_EQ(menu[2]->text(), "复制精确值");
-    EXPECT_EQ(menu[3]->text(), "全选");
+    EXPECT_EQ(menu[3]->text(), "复制为");
+    EXPECT_EQ(menu[4]->text(), "全选");
 
     label2->setText("01000000010010010000111111010000");
     menu[0]->trigger(); // nothing selected: the whole output
@@ -323,8 +332,36 @@ TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {
     label2->setSelection(1, 8);
     menu[0]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "10000000");
-    menu[3]->trigger();
+    menu[4]->trigger();
     EXPECT_EQ(label2->selectedText(), label2->text());
+}
+
+// 复制为 copies the single just converted in the forms C, memory dumps and
+// register tables use; before any conversion, and for forms C has no literal
+// for, its items are disabled.
+TEST_F(Window, CopyAsGivesTheSingleInEachForm) {
+    QMenu* copyas = qobject_cast<QLabel*>(widget("Label2"))->actions()[3]->menu();
+    ASSERT_TRUE(copyas);
+    EXPECT_FALSE(copyas->menuAction()->isEnabled());
+
+    fill({"+", "3.1415927", "0"});
+    click("Command2");
+    ASSERT_TRUE(copyas->menuAction()->isEnabled());
+    const char* const expected[] = {
+        "0x1.921fb6p+1f", "3.1415927f",   "0x40490FDB", "DB 0F 49 40", "{ 0xDB, 0x0F, 0x49, 0x40 }",
+        "0x4049 0x0FDB",  "0x0FDB 0x4049"};
+    QList<QAction*> items = copyas->actions();
+    ASSERT_EQ(items.size(), std::ssize(expected));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items[i]->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected[i]) << i;
+        EXPECT_TRUE(items[i]->text().endsWith(expected[i])) << i; // the item shows what it copies
+    }
+
+    fill({"", "", "", "0", "11111111", "00000000000000000000000"}); // +Infinity: no C literal
+    click("Command1");
+    EXPECT_FALSE(items[0]->isEnabled() || items[1]->isEnabled());
+    EXPECT_TRUE(items[2]->isEnabled());
 }
 
 TEST_F(Window, BinaryThenDecimalRoundTrip) {

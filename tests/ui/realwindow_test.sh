@@ -68,15 +68,6 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-# Polls COMMAND until it succeeds, for at most 10 seconds.
-until_true() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 # The client window whose _NET_WM_NAME is TITLE (the legacy WM_NAME may not be UTF-8).
 titled() {
     xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}' | while read -r id; do
@@ -102,7 +93,7 @@ painted() { # ID OUT
 capture() { # ID OUT
     rm -f "$scratch/b.png"
     xdotool mousemove 0 0 # no hover state in the picture
-    until_true painted "$1" "$2" || fail "$name: $2 never finished painting"
+    waitfor painted "$1" "$2" || fail "$name: $2 never finished painting"
 }
 menu_open() { [ "$(xdotool search --onlyvisible --class '^Tessarin$' 2>/dev/null | wc -l)" -ge 2 ]; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
@@ -118,9 +109,9 @@ scaled() { awk -v o="$1" -v v="$2" -v s="$scale" 'BEGIN { printf "%d", o + v * s
 # The output, through its menu's 复制 (the first entry), must read TEXT.
 output_is() { # TEXT WHAT
     echo "(before)" | xclip -selection clipboard
-    clickat 100 274 3 && until_true menu_open || fail "$name: the output's menu did not open"
+    clickat 100 274 3 && waitfor menu_open || fail "$name: the output's menu did not open"
     xdotool key Down Return
-    until_true clipboard_is "$1" ||
+    waitfor clipboard_is "$1" ||
         fail "$name: after $2 the output reads '$(xclip -o -selection clipboard)', not $1"
 }
 # The banner's cells in a fresh capture must show PATTERN (or "-": none).
@@ -176,12 +167,12 @@ run() { # NAME SCALE ENVIRONMENT
 
     clickat 25 116 && xdotool key ctrl+a BackSpace
     clickat 144 352
-    until_true found "警告！" || fail "$name: no message box titled 警告！"
+    waitfor found "警告！" || fail "$name: no message box titled 警告！"
     box=$(titled "警告！")
     capture "$box" "$shots/$name-box.png"
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key Return
-    until_true gone "警告！" || fail "$name: the message box did not close on Return"
+    waitfor gone "警告！" || fail "$name: the message box did not close on Return"
     kill -0 "$app" 2>/dev/null || fail "$name: the program ended with the message box"
     closeandwait "$closewindow" "$window"
     [ ! -s "$scratch/$name.err" ] || { cat "$scratch/$name.err"; fail "$name: wrote to stderr"; }

@@ -1,0 +1,17 @@
+// Reading numbers: the decimal scanner (with C's hexadecimal floats) that
+// numval and the encoder share, and a cheap test for a text that reads as zero.
+#pragma once
+
+#include "decimalnumber.h"
+#include "text.h"
+
+namespace tessarin {
+
+// Reads the number at the start of the text the way numval does (see
+// primitives.h), exactly: nothing is rounded yet.
+DecimalNumber scandecimal(const Text& text);
+
+// numval(text) == 0, with the same Failure, but cheap for the common cases.
+bool readsaszero(const Text& text);
+
+} // namespace tessarin

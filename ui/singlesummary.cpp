@@ -1,0 +1,118 @@
+#include "singlesummary.h"
+
+#include "qtext.h"
+
+#include <QStringView>
+
+namespace {
+
+constexpr qsizetype kLineLength = 48; // longer values continue on the next line
+
+// A line of the summary; long values continue, indented, on further lines.
+void addline(QString& summary, QStringView label, const QString& value) {
+    if (!summary.isEmpty())
+        summary += u'\n';
+    summary += label;
+    for (qsizetype i = 0; i < value.size(); i += kLineLength) {
+        if (i > 0)
+            summary += u"\n    ";
+        summary += value.mid(i, kLineLength);
+    }
+}
+
+// What the single is, for the kinds that are not plain numbers; nothing for a normal one.
+QString kindof(tessarin::Single single) {
+    using tessarin::SingleKind;
+    switch (single.kind()) {
+    case SingleKind::zero:
+        return single.negative() ? QStringLiteral("负零：与正零相等，只有符号位不同")
+                                 : QStringLiteral("正零");
+    case SingleKind::subnormal:
+        return QStringLiteral("非规格化数：阶码位全为 0，没有隐含的 1，有效位较少");
+    case SingleKind::infinity:
+        return single.negative() ? QStringLiteral("负无穷大：阶码位全为 1，尾数位全为 0")
+                                 : QStringLiteral("正无穷大：阶码位全为 1，尾数位全为 0");
+    case SingleKind::nan:
+        return single.fraction() & tessarin::Single::format::kQuietBit
+                   ? QStringLiteral("非数（NaN）：阶码位全为 1，尾数位不全为 0；静默 NaN")
+                   : QStringLiteral("非数（NaN）：阶码位全为 1，尾数位不全为 0；信号 NaN");
+    case SingleKind::normal:
+        break;
+    }
+    return {};
+}
+
+QString errortext(const tessarin::RoundingError& error) {
+    using Bound = tessarin::RoundingError::Bound;
+    switch (error.bound) {
+    case Bound::approximate:
+        return QStringLiteral("≈") + qtext(error.value);
+    case Bound::below:
+        return QStringLiteral("绝对值小于 ") + qtext(error.value);
+    case Bound::exact:
+        break;
+    }
+    return qtext(error.value);
+}
+
+// A blank line between groups.
+void addgap(QString& summary) {
+    if (!summary.isEmpty())
+        summary += u'\n';
+}
+
+// The interval's bounds on lines of their own, in brackets that say whether
+// each bound itself rounds to the single: [ ] it does, ( ) it does not.
+void addinterval(QString& summary, const tessarin::RoundingInterval& interval) {
+    bool both = interval.lower.included && interval.upper.included;
+    bool neither = !interval.lower.included && !interval.upper.included;
+    addline(summary,
+            both      ? u"舍入区间（含两端）："
+            : neither ? u"舍入区间（不含两端）："
+                      : u"舍入区间：",
+            {});
+    summary += QStringView(interval.lower.included ? u"\n    [" : u"\n    (");
+    summary += qtext(interval.lower.text) + u',';
+    summary += QStringView(u"\n     ");
+    summary += qtext(interval.upper.text);
+    summary += interval.upper.included ? u']' : u')';
+}
+
+// "0x4248 = 3.140625": the pattern, then the value the format stores.
+QString narrowtext(const tessarin::NarrowValue& value) {
+    return qtext(value.hex) + QStringLiteral(" = ") + qtext(value.value);
+}
+
+} // namespace
+
+QString singlesummary(const std::optional<tessarin::SingleDetails>& details) {
+    if (!details)
+        return QStringLiteral("位域不是完整的 1 + 8 + 23 位二进制数字，没有可以说明的单精度数。");
+    // Four groups, a blank line apart: the single's own texts; where it sits
+    // among the others; what rounding did to the typed value; the narrower formats.
+    QString summary = kindof(details->single);
+    addline(summary, u"十六进制：", qtext(details->hex));
+    if (details->single.isfinite()) {
+        addline(summary, u"精确值：", qtext(details->exact));
+        addline(summary, u"最短表示：", qtext(details->shortest));
+        addline(summary, u"十六进制浮点数：", qtext(details->hexfloat));
+    }
+    if (details->neighbours && details->ulp && details->interval) {
+        addgap(summary);
+        addline(summary, u"上一个浮点数：", qtext(details->neighbours->previoustext));
+        addline(summary, u"下一个浮点数：", qtext(details->neighbours->nexttext));
+        addline(summary, u"ULP（与下一个数的间距）：",
+                QStringLiteral("2^%1 = ").arg(details->ulp->power) + qtext(details->ulp->decimal));
+        addinterval(summary, *details->interval);
+    }
+    if (details->error) {
+        addgap(summary);
+        addline(summary, u"舍入误差（输入值减存储值）：", errortext(*details->error));
+    }
+    if (details->narrower) {
+        addgap(summary);
+        addline(summary, u"半精度（binary16）：", narrowtext(details->narrower->half));
+        addline(summary, u"bfloat16：", narrowtext(details->narrower->bfloat16));
+    }
+    return summary;
+}
