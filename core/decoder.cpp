@@ -115,6 +115,11 @@ Formatted formatten(double o) {
 
 DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
     try {
+        // The fields as they show: an invisible character is no bit.
+        if (hasinvisible(fields.signbit) || hasinvisible(fields.exponentbits) ||
+            hasinvisible(fields.fractionbits))
+            return decodesingle({visibletext(fields.signbit), visibletext(fields.exponentbits),
+                                 visibletext(fields.fractionbits)});
         std::u16string_view sign;
         if (fields.signbit == u"1")
             sign = u"-";
