@@ -1,6 +1,7 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "form1.h"
 #include "images.h"
+#include "patternpaste.h"
 #include "wholecharacters.h"
 
 #include <QAction>
@@ -164,6 +165,8 @@ TEST_F(Window, ShippedFacesHoldEveryCaptionAndMessage) {
         if (!qobject_cast<QLineEdit*>(w))
             captions += caption(w);
     for (const Message& m : tessarin::allmessages)
+        captions += qtext(m.prompt()) + qtext(m.title());
+    for (const Message& m : {msgFieldLength, msgClipboardSilent})
         captions += qtext(m.prompt()) + qtext(m.title());
     QRawFont hei = QRawFont::fromFont(form.font());
     ASSERT_EQ(hei.familyName(), "Tessarin Hei");
