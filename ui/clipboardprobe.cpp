@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <poll.h>
+#include <thread>
 #include <xcb/xcb.h>
 #endif
 
@@ -21,10 +21,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return result;
 }
 
-// Waits for the answer to a ConvertSelection sent to `window`, up to `deadline`.
+// Waits for the answer to a ConvertSelection sent to `window`, up to
+// `deadline`, looking every few milliseconds.
 bool answered(xcb_connection_t* connection, xcb_window_t window,
               std::chrono::steady_clock::time_point deadline) {
-    pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             bool notify =
@@ -34,12 +34,9 @@ bool answered(xcb_connection_t* connection, xcb_window_t window,
             if (notify)
                 return true;
         }
-        if (xcb_connection_has_error(connection))
+        if (xcb_connection_has_error(connection) || std::chrono::steady_clock::now() > deadline)
             return false;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || poll(&socket, 1, static_cast<int>(left.count())) <= 0)
-            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
