@@ -50,9 +50,14 @@ inline constexpr bool isinvisible(char16_t c) noexcept {
            c == u'\u061C' || c == u'\uFEFF';
 }
 
-// Whether the text holds a character that isinvisible drops.
+// Whether the text holds a character that isinvisible drops. Most texts lie
+// wholly below the first of them: one comparison a character, which
+// vectorises, spares them the exact test.
 inline bool hasinvisible(std::u16string_view text) noexcept {
-    return std::any_of(text.begin(), text.end(), isinvisible);
+    bool above = false;
+    for (char16_t c : text)
+        above |= c >= u'\u061C';
+    return above && std::any_of(text.begin(), text.end(), isinvisible);
 }
 
 // The text as it shows: without its invisible characters.

@@ -113,13 +113,11 @@ Formatted formatten(double o) {
     return {rounded, std::nullopt};
 }
 
-DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
+namespace {
+
+// decodesingle of fields without invisible characters.
+DecodeOutcome decodeshown(const BinaryFields& fields) noexcept {
     try {
-        // The fields as they show: an invisible character is no bit.
-        if (hasinvisible(fields.signbit) || hasinvisible(fields.exponentbits) ||
-            hasinvisible(fields.fractionbits))
-            return decodesingle({visibletext(fields.signbit), visibletext(fields.exponentbits),
-                                 visibletext(fields.fractionbits)});
         std::u16string_view sign;
         if (fields.signbit == u"1")
             sign = u"-";
@@ -162,6 +160,21 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
             return sevendigits(sign, (powerof2(kFraction) + *fraction) * powerof2(e - kFraction));
         }
         return output(sign, normalmagnitude(f, e));
+    } catch (...) {
+        return {msgUnknown};
+    }
+}
+
+} // namespace
+
+DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
+    // The fields as they show: an invisible character is no bit.
+    if (!hasinvisible(fields.signbit) && !hasinvisible(fields.exponentbits) &&
+        !hasinvisible(fields.fractionbits))
+        return decodeshown(fields);
+    try {
+        return decodeshown({visibletext(fields.signbit), visibletext(fields.exponentbits),
+                            visibletext(fields.fractionbits)});
     } catch (...) {
         return {msgUnknown};
     }
