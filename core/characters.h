@@ -4,6 +4,10 @@
 
 #include "text.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace tessarin {
 
 // Full-width forms (U+FF01 to U+FF5E, as Chinese input methods type them) as
@@ -44,6 +48,26 @@ inline constexpr bool isinvisible(char16_t c) noexcept {
     return (c >= u'\u200B' && c <= u'\u200F') || (c >= u'\u202A' && c <= u'\u202E') ||
            (c >= u'\u2060' && c <= u'\u2064') || (c >= u'\u2066' && c <= u'\u2069') ||
            c == u'\u061C' || c == u'\uFEFF';
+}
+
+// Whether the text holds a character that isinvisible drops. Most texts lie
+// wholly below the first of them: one comparison a character, which
+// vectorises, spares them the exact test.
+inline bool hasinvisible(std::u16string_view text) noexcept {
+    bool above = false;
+    for (char16_t c : text)
+        above |= c >= u'\u061C';
+    return above && std::any_of(text.begin(), text.end(), isinvisible);
+}
+
+// The text as it shows: without its invisible characters.
+//   u"\u200E2.5" -> u"2.5"    u"3\u202E.14" -> u"3.14"
+inline Text visibletext(std::u16string_view text) {
+    Text visible;
+    visible.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(visible),
+                 [](char16_t c) { return !isinvisible(c); });
+    return visible;
 }
 
 } // namespace tessarin

@@ -119,7 +119,10 @@ Formatted formatten(double o) {
     return {rounded, std::nullopt};
 }
 
-DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
+namespace {
+
+// decodesingle of fields without invisible characters.
+DecodeOutcome decodeshown(const BinaryFields& fields) noexcept {
     try {
         std::u16string_view sign;
         if (fields.signbit == u"1")
@@ -162,6 +165,21 @@ DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
             return written(u"", u"NaN");
         }
         return output(sign, normalmagnitude(fraction, field - single::kExponentBias));
+    } catch (...) {
+        return {msgUnknown};
+    }
+}
+
+} // namespace
+
+DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
+    // The fields as they show: an invisible character is no bit.
+    if (!hasinvisible(fields.signbit) && !hasinvisible(fields.exponentbits) &&
+        !hasinvisible(fields.fractionbits))
+        return decodeshown(fields);
+    try {
+        return decodeshown({visibletext(fields.signbit), visibletext(fields.exponentbits),
+                            visibletext(fields.fractionbits)});
     } catch (...) {
         return {msgUnknown};
     }

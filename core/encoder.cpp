@@ -144,11 +144,16 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
             return {msgUnknown};
         float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent));
 
-        // The sign is looked at only now, so an overflow outranks a bad sign.
+        // The sign is looked at only now, so an overflow outranks a bad sign;
+        // as it shows, without invisible characters.
+        std::u16string_view sign = fields.sign;
+        Text shown;
+        if (hasinvisible(sign))
+            sign = shown = visibletext(sign);
         float v;
-        if (fields.sign == u"+")
+        if (sign == u"+")
             v = s;
-        else if (fields.sign == u"-")
+        else if (sign == u"-")
             v = -s;
         else
             return {msgSignInput};

@@ -64,7 +64,8 @@ void setdigits(DecimalNumber& number, const std::string& digits, std::int64_t ex
 
 } // namespace
 
-bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
+std::optional<std::size_t> scanhexfloat(const Text& text, std::size_t start,
+                                        DecimalNumber& number) {
     std::size_t i = start, n = text.size();
     HexDigits digits;
     bool sawdigit = false, fraction = false, dropped = false;
@@ -86,7 +87,7 @@ bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
         for (fraction = true, ++i; i < n && hexvalue(text[i]) >= 0; ++i)
             take(hexvalue(text[i]));
     if (!sawdigit)
-        return false;
+        return std::nullopt;
     if (dropped) { // a nonzero digit below the kept ones stands in for them
         digits.push(1);
         shift -= 1;
@@ -102,13 +103,14 @@ bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
             power = std::min(power * 10 + (halfwidth(text[j]) - u'0'), kExponentLimit);
         if (negative)
             power = -power;
+        i = j;
     }
 
     BigNumber whole = digits.take();
     number.digits = DigitBuffer();
     number.exponent = 0;
     if (whole.iszero())
-        return true;
+        return i;
     // value = whole × 2^q, at least 2^(top - 1) and below 2^top
     std::int64_t q = std::clamp(power + 4 * shift, -8 * kExponentLimit, 8 * kExponentLimit);
     std::int64_t top = static_cast<std::int64_t>(whole.bitlength()) + q;
@@ -122,7 +124,7 @@ bool scanhexfloat(const Text& text, std::size_t start, DecimalNumber& number) {
             setdigits(number, whole.multiplypowerof5(static_cast<std::size_t>(-q)).decimaldigits(),
                       q);
     }
-    return true;
+    return i;
 }
 
 } // namespace tessarin

@@ -8,19 +8,23 @@
 
 namespace tessarin {
 
-DecimalNumber scandecimal(const Text& text) {
-    DecimalNumber number;
+namespace {
+
+// Reads the number at the start of the text into `number` (fresh); gives the
+// index of the first character it did not take.
+std::size_t scan(const Text& text, DecimalNumber& number) {
     auto at = [&text](std::size_t k) { return halfwidth(text[k]); };
     std::size_t i = 0, n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < n && isblank(text[i]))
         ++i;
     bool negative = false;
     if (i < n && (at(i) == u'+' || at(i) == u'-'))
         negative = at(i++) == u'-';
-    if (i + 1 < n && at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X') &&
-        scanhexfloat(text, i + 2, number)) {
-        number.negative = negative;
-        return number;
+    if (i + 1 < n && at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X')) {
+        if (auto end = scanhexfloat(text, i + 2, number)) {
+            number.negative = negative;
+            return *end;
+        }
     }
 
     bool sawdigit = false, dropped = false;
@@ -55,6 +59,7 @@ DecimalNumber scandecimal(const Text& text) {
         negative = false;
     number.negative = negative;
 
+    std::size_t end = i;
     if (sawdigit && i < n && (at(i) == u'e' || at(i) == u'E')) {
         std::size_t j = i + 1;
         bool negativeexponent = false;
@@ -65,11 +70,26 @@ DecimalNumber scandecimal(const Text& text) {
             for (; j < n && isdecimaldigit(at(j)); ++j)
                 e = std::min(e * 10 + (at(j) - u'0'), kExponentLimit);
             number.exponent = clampexponent(number.exponent + (negativeexponent ? -e : e));
+            end = j;
         }
     }
     if (dropped) {
         number.digits.push_back('1');
         number.exponent -= 1;
+    }
+    return end;
+}
+
+} // namespace
+
+DecimalNumber scandecimal(const Text& text) {
+    DecimalNumber number;
+    std::size_t end = scan(text, number);
+    // What was read holds no invisible character, and reading looks at most
+    // two characters past it: only an invisible one there can have stopped it.
+    if (hasinvisible(std::u16string_view(text).substr(end, 3))) {
+        number = DecimalNumber();
+        scan(visibletext(text), number);
     }
     return number;
 }

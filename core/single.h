@@ -24,7 +24,8 @@ public:
     static Single of(float value) noexcept { return Single(std::bit_cast<std::uint32_t>(value)); }
 
     // From the bit fields' texts when they hold exactly 1, 8 and 23 binary
-    // digits, ASCII or full-width; nothing for any other texts.
+    // digits, ASCII or full-width, invisible characters aside; nothing for
+    // any other texts.
     //   "0", "10000000", "10010010000111111010000"  ->  0x40490FD0
     //   "０", "１００００００", ...                  ->  the same
     //   "0", "1000000", ...  (seven digits)          ->  nothing
@@ -103,17 +104,23 @@ constexpr SingleKind Single::kind() const noexcept {
 constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,
                                                    std::u16string_view exponentbits,
                                                    std::u16string_view fractionbits) noexcept {
-    if (signbit.size() != 1 || exponentbits.size() != format::kExponentBits ||
-        fractionbits.size() != format::kFractionBits)
-        return std::nullopt;
+    constexpr int lengths[] = {1, format::kExponentBits, format::kFractionBits};
+    std::u16string_view fields[] = {signbit, exponentbits, fractionbits};
     std::uint32_t bits = 0;
-    for (auto field : {signbit, exponentbits, fractionbits})
-        for (char16_t c : field) {
+    for (std::size_t k = 0; k < 3; ++k) {
+        int count = 0;
+        for (char16_t c : fields[k]) {
+            if (isinvisible(c)) // the fields as they show
+                continue;
             c = halfwidth(c);
             if (c != u'0' && c != u'1')
                 return std::nullopt;
             bits = bits << 1 | static_cast<std::uint32_t>(c - u'0');
+            ++count;
         }
+        if (count != lengths[k])
+            return std::nullopt;
+    }
     return Single(bits);
 }
 

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -44,14 +43,13 @@ Widget* make(QWidget* parent, const char* name, Args&&... args) {
     return widget;
 }
 
-QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblename,
-                 int maxlength = std::numeric_limits<int>::max()) {
+QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblename, int limit,
+                 MessageShower showmessage = {}) {
     auto* edit = make<QLineEdit>(parent, name);
     edit->setFont(fieldfont());
-    edit->setMaxLength(maxlength);
     edit->setAccessibleName(accessiblename);
     edit->setTextMargins(0, 0, 0, 0);
-    keepcharacterswhole(edit);
+    keepcharacterswhole(edit, limit, std::move(showmessage));
     return edit;
 }
 
@@ -87,10 +85,12 @@ void Form1::createcontrols() {
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
     Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
-    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"));
+    // A too long paste into the mantissa or power is refused with a Message:
+    // a cut number would be a wrong one.
+    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"), kLongestNumberText, showmessage);
     Label1 = make<QLabel>(Frame1, "Label1", QStringLiteral("E"));
     Label1->setFont(fieldfont());
-    Text3 = field(Frame1, "Text3", QStringLiteral("指数"));
+    Text3 = field(Frame1, "Text3", QStringLiteral("指数"), kLongestNumberText, showmessage);
 
     Frame2 = make<QGroupBox>(this, "Frame2", QStringLiteral("IEEE754格式浮点数："));
     Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1);

@@ -1,6 +1,7 @@
 #include "patternpaste.h"
 
 #include "patterntext.h"
+#include "platform/platform.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,6 +12,10 @@
 #include <array>
 
 namespace {
+
+// Far longer than a live owner takes to list its formats, and the only wait:
+// the toolkit would wait 5 s for each of several requests.
+constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 class PatternPaste : public QObject {
 public:
@@ -56,6 +61,10 @@ protected:
 
 private:
     void paste(tessarin::ByteOrder order, const tessarin::Message& refusal) {
+        if (!platform::clipboardanswers(kClipboardWait)) {
+            showmessage(fields[0]->window(), msgClipboardSilent);
+            return;
+        }
         auto single =
             tessarin::readpattern(QGuiApplication::clipboard()->text().toStdU16String(), order);
         if (!single) {

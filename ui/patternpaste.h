@@ -10,7 +10,11 @@
 class QAction;
 class QLineEdit;
 
-// Adds both items to each field's own context menu, after its standard items,
+// What the user sees when the program holding the clipboard does not answer.
+inline constexpr tessarin::Message msgClipboardSilent{
+    u"无法读取剪贴板：放入剪贴板内容的程序没有响应。请重新复制后再试。", u"错误"};
+
+// Adds the paste items to each field's own context menu, after its standard items,
 // and `more` after them.
 void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
                      MessageShower showmessage, QList<QAction*> more = {});

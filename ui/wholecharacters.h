@@ -1,8 +1,32 @@
-// Keeps every character of a field whole. A maximum length counts UTF-16
-// units, and the toolkit cuts an insertion at the limit even inside a
-// surrogate pair; an edit that would leave half a character is refused.
+// A field's length limit, and every character in it whole and visible. The
+// toolkit's own maximum length counts UTF-16 units and cuts an insertion
+// anywhere, even inside a surrogate pair or between a letter and its accent,
+// and lets in characters that show nothing; these fields do neither.
 #pragma once
+
+#include "messagebox.h"
 
 class QLineEdit;
 
-void keepcharacterswhole(QLineEdit* field);
+// The mantissa and power fields hold at most this many UTF-16 units. The
+// longest exact decimal of a single has 112 significant digits (151
+// characters written out in full), of a double 767 (1,076 characters: 2^-1074
+// has 1,074 places after the point), and a hex float of any common format has
+// at most 28 hex digits. Ten thousand leaves room for any of them pasted with
+// blanks or grouping, while the toolkit, which lays out the whole line on
+// every keystroke, still answers each one at once.
+inline constexpr int kLongestNumberText = 10000;
+
+inline constexpr tessarin::Message msgFieldLength{
+    u"输入过长：尾数和指数每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
+
+// At most `limit` UTF-16 units in `field`. An edit that would make it longer
+// is refused whole, and `showmessage` then shows msgFieldLength; without a
+// MessageShower it is cut to the limit instead, as a maximum length cuts, but
+// refused whole where the cut would split a character as the user sees it (a
+// grapheme cluster). Invisible format characters are dropped as they come
+// (but for the joiners inside an emoji), so the field holds what it shows.
+void keepcharacterswhole(QLineEdit* field, int limit, MessageShower showmessage = {});
+
+// The limit that keepcharacterswhole set, or the field's maximum length.
+int characterlimit(const QLineEdit* field);

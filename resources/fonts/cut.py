@@ -8,7 +8,7 @@ Text6.
 
 Tessarin Hei (captions, output, message boxes): Noto Sans CJK SC, printable
 ASCII, the Latin-1 letters and every other character that the window's own
-texts use, found in the string literals of ui/ and core/conversion.h. With the
+texts use, found in the string literals of ui/ and of the core's Messages. With the
 Latin-1 letters fontconfig counts the face as Latin, and the toolkit then draws
 the captions' Han runs with the same font engine as their ASCII instead of
 setting up a second one before the first paint.
@@ -42,8 +42,9 @@ LICENCE = ("This Font Software is licensed under the SIL Open Font License, Vers
 
 def windowtexts():
     """Every non-ASCII character inside a string literal of the window's sources."""
-    sources = sorted((ROOT / "ui").glob("*.cpp")) + sorted((ROOT / "ui").glob("*.h"))
-    sources.append(ROOT / "core" / "conversion.h")
+    sources = sorted((ROOT / "ui").rglob("*.cpp")) + sorted((ROOT / "ui").rglob("*.h"))
+    # The core's Messages, which the window's message boxes show.
+    sources += [ROOT / "core" / "conversion.h", ROOT / "core" / "patterntext.h"]
     chars = set(EXTRA)
     for path in sources:
         code = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))

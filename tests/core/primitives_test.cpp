@@ -35,7 +35,7 @@ TEST(Numval, ReadsFullWidthFormsAsAscii) {
     } cases[] = {
         {u"１２３", 123},  {u"３．１４１５９", 3.14159}, {u"－５", -5},   {u"＋．５", 0.5},
         {u"１Ｅ３", 1000}, {u"２．５ｅ－１", 0.25},      {u"１2３", 123}, {u"１ａ", 1},
-        {u"ａ１", 0},      {u"０ｘ１ｐ３", 8},           {u"１。５", 1},  {u"\u3000１", 0},
+        {u"ａ１", 0},      {u"０ｘ１ｐ３", 8},           {u"１。５", 1},  {u"\u3000１", 1},
     };
     for (auto [text, value] : cases)
         EXPECT_EQ(numval(text), value) << tessarin::testing::utf8(text);

@@ -1,7 +1,9 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "form1.h"
 #include "images.h"
+#include "patternpaste.h"
 #include "qtext.h"
+#include "wholecharacters.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -119,8 +121,8 @@ TEST_F(Window, HasTitleFixedSizeAndControlsAsLaidOut) {
         if (c.maxlength == 0)
             EXPECT_EQ(caption(w), QString::fromUtf8(c.caption));
         else
-            EXPECT_EQ(qobject_cast<QLineEdit*>(w)->maxLength(),
-                      c.maxlength < 0 ? std::numeric_limits<int>::max() : c.maxlength);
+            EXPECT_EQ(characterlimit(qobject_cast<QLineEdit*>(w)),
+                      c.maxlength < 0 ? kLongestNumberText : c.maxlength);
         EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accessible));
         if (c.songfont) {
             EXPECT_TRUE(QStringList({"宋体", "SimSun", "Tessarin Song"})
@@ -174,6 +176,8 @@ TEST_F(Window, ShippedFacesHoldEveryCaptionAndMessage) {
         if (!qobject_cast<QLineEdit*>(w))
             captions += caption(w);
     for (const Message& m : tessarin::allmessages)
+        captions += qtext(m.prompt()) + qtext(m.title());
+    for (const Message& m : {msgFieldLength, msgClipboardSilent})
         captions += qtext(m.prompt()) + qtext(m.title());
     QRawFont hei = QRawFont::fromFont(form.font());
     ASSERT_EQ(hei.familyName(), "Tessarin Hei");
@@ -307,8 +311,10 @@ TEST_F(Window, MaximumLengthsHoldForTypingAndPasting) {
     EXPECT_EQ(text("Text5"), "10000000");
     edit("Text6")->insert(QString(40, '1'));
     EXPECT_EQ(text("Text6").size(), 23);
-    edit("Text2")->insert(QString(100000, '7'));
-    EXPECT_EQ(text("Text2").size(), 100000);
+    edit("Text2")->insert(QString(kLongestNumberText, '7'));
+    EXPECT_EQ(text("Text2").size(), kLongestNumberText);
+    edit("Text3")->insert(QString(kLongestNumberText + 1, '7'));
+    EXPECT_EQ(text("Text3"), ""); // refused whole, never cut
 }
 
 TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {

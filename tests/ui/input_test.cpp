@@ -1,6 +1,8 @@
 // The window's keyboard, its whole-character length limits, the toolkit's own
 // texts in Chinese and what assistive tools read, offscreen.
 #include "form1.h"
+#include "qtext.h"
+#include "wholecharacters.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -91,9 +93,12 @@ TEST_F(Input, ReturnInAFieldNeverConverts) {
     EXPECT_TRUE(shown.empty());
 }
 
-// An emoji is two UTF-16 units; the limits count units.
+// An emoji is two UTF-16 units, an accented letter may be two characters and
+// a flag four units; the limits count units, and keep what the user sees whole.
 TEST_F(Input, ACharacterThatDoesNotFitWholeIsRefusedWhole) {
     const QString emoji = QString::fromUtf8("😀");
+    const QString accented = QString::fromUtf8("e\u0301"); // e and a combining acute
+    const QString flag = QString::fromUtf8("🇨🇳");
     struct Case {
         const char* field;
         QString before;
@@ -108,6 +113,12 @@ TEST_F(Input, ACharacterThatDoesNotFitWholeIsRefusedWhole) {
         {"Text5", "100000", "1" + emoji, "100000"}, // the cut would split the pair
         {"Text6", QString(22, '0'), emoji, QString(22, '0')},
         {"Text2", "3.14", emoji + emoji, "3.14" + emoji + emoji},
+        {"Text5", "1000000", accented, "1000000"},
+        {"Text5", "100000", "1" + accented, "100000"},
+        {"Text5", "100000", accented, "100000" + accented},
+        {"Text5", "100000", flag, "100000"}, // half a flag would fit
+        {"Text5", "1000", flag, "1000" + flag},
+        {"Text6", QString(20, '0'), "1" + accented + "1", QString(20, '0') + "1" + accented},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -123,9 +134,79 @@ TEST_F(Input, ACharacterThatDoesNotFitWholeIsRefusedWhole) {
                 field->paste();
             }
             EXPECT_EQ(field->text(), c.after);
-            EXPECT_LE(field->text().size(), field->maxLength());
+            EXPECT_LE(field->text().size(), characterlimit(field));
         }
     }
+}
+
+// A cut number is a wrong number: the mantissa and the power take a paste
+// whole or not at all, and say how long they may be.
+TEST_F(Input, APasteBeyondTheLimitIsRefusedWholeWithItsMessage) {
+    const QStringList values = {"+", "3.14", "2", "0", "10000000", "0"};
+    for (const char* name : {"Text2", "Text3"})
+        for (int beyond : {1, 1 << 20}) { // one unit too many, and a megabyte
+            SCOPED_TRACE(name);
+            fill(values);
+            shown.clear();
+            auto* field = get<QLineEdit>(name);
+            int length = kLongestNumberText - static_cast<int>(field->text().size()) + beyond;
+            field->setCursorPosition(1);
+            QGuiApplication::clipboard()->setText(QString(length, '7'));
+            field->paste();
+            QCoreApplication::processEvents();
+            QStringList now;
+            for (const char* each : fields)
+                now << text(each);
+            EXPECT_EQ(now, values);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0], msgFieldLength);
+        }
+    EXPECT_NE(qtext(msgFieldLength.prompt()).indexOf(QString::number(kLongestNumberText)), -1);
+    EXPECT_EQ(msgFieldLength.title(), u"错误");
+}
+
+TEST_F(Input, APasteUpToTheLimitIsTakenWhole) {
+    auto* field = get<QLineEdit>("Text2");
+    field->setText("1.");
+    QGuiApplication::clipboard()->setText(QString(kLongestNumberText - 2, '5'));
+    field->paste();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->text().size(), kLongestNumberText);
+    EXPECT_TRUE(shown.empty());
+}
+
+// What a field shows is what it holds: the format characters that show
+// nothing are dropped as they come, but for the joiners inside an emoji.
+TEST_F(Input, InvisibleCharactersAreDroppedAsTheyCome) {
+    const QString family = QString::fromUtf8("👨\u200D👩\u200D👧");
+    struct Case {
+        QString inserted, held;
+    } cases[] = {
+        {QString::fromUtf8("\u200E2.5"), "2.5"},
+        {QString::fromUtf8("3\u202E.14"), "3.14"},
+        {QString::fromUtf8("\uFEFF7\u200B\u2066"), "7"},
+        {family, family},
+        {QString::fromUtf8("\u200D1"), "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held.toStdString());
+        for (int route = 0; route < 2; ++route) {
+            auto* field = get<QLineEdit>("Text2");
+            field->clear();
+            if (route) {
+                press(field, 0, Qt::NoModifier, c.inserted);
+            } else {
+                QGuiApplication::clipboard()->setText(c.inserted);
+                field->paste();
+            }
+            EXPECT_EQ(field->text(), c.held);
+        }
+    }
+    fill({"+", "", "0"});
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("3\u202E.14"));
+    get<QLineEdit>("Text2")->paste();
+    get<QPushButton>("Command2")->click();
+    EXPECT_EQ(output(), "01000000010010001111010111000011"); // 3.14, not 3
 }
 
 TEST_F(Input, ARefusedCharacterKeepsEarlierEditsUndoable) {

@@ -4,6 +4,7 @@
 // TESSARIN_MONKEY_SEED (a number, or "random") and TESSARIN_MONKEY_STEPS
 // repeat, vary or lengthen a run.
 #include "form1.h"
+#include "wholecharacters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,12 +43,13 @@ public:
         int action = pick(10);
         if (action < 4)
             type(*fields[pick(6)]);
-        else if (action < 7)
-            paste(*fields[pick(6)]);
-        else
+        else if (action < 7) {
+            if (auto fault = paste(*fields[pick(6)]))
+                return fault;
+        } else
             return click(kButtons[action - 7]);
         for (QLineEdit* field : fields)
-            if (field->text().size() > field->maxLength())
+            if (field->text().size() > characterlimit(field))
                 return field->objectName().toStdString() + " holds more than its maximum";
         if (!shown.empty())
             return "a message came without a conversion";
@@ -77,8 +79,7 @@ private:
     }
 
     int randomlength(QLineEdit& field) {
-        bool unlimited = field.maxLength() == std::numeric_limits<int>::max();
-        if (unlimited && pick(400) == 0)
+        if (characterlimit(&field) == kLongestNumberText && pick(400) == 0)
             return 1 << 20; // a pasted megabyte, now and then
         return pick(pick(4) == 0 ? 60 : 12);
     }
@@ -86,7 +87,7 @@ private:
     void type(QLineEdit& field) {
         if (pick(3) == 0)
             field.selectAll();
-        if (field.maxLength() == 1 && pick(4) != 0) { // mostly a sign or a bit
+        if (characterlimit(&field) == 1 && pick(4) != 0) { // mostly a sign or a bit
             field.selectAll();
             QTest::keyClick(&field, "+-01"[pick(4)]);
             return;
@@ -99,11 +100,20 @@ private:
             QTest::keyClick(&field, Qt::Key_Backspace);
     }
 
-    void paste(QLineEdit& field) {
+    // A paste longer than its field allows is refused whole, with its Message.
+    std::optional<std::string> paste(QLineEdit& field) {
         if (pick(2) == 0)
             field.selectAll();
+        QString before = field.text();
         QApplication::clipboard()->setText(randomtext(randomlength(field)));
         field.paste();
+        QCoreApplication::sendPostedEvents(); // the refusal's box
+        if (shown.size() == 1 && shown[0] == msgFieldLength) {
+            shown.clear();
+            if (field.text() != before)
+                return "a refused paste changed " + field.objectName().toStdString();
+        }
+        return std::nullopt;
     }
 
     QStringList state() const {

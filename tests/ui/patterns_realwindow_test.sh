@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The output's details, the bit fields' pattern paste and the banner's bit
 # cells in a real X window under Xvfb, with the real keyboard, mouse and clipboard.
-#   patterns_realwindow_test.sh TESSARIN CLOSEWINDOW [SCREENSHOT-DIR]
+#   patterns_realwindow_test.sh TESSARIN CLOSEWINDOW SILENTCLIPBOARD [SCREENSHOT-DIR]
 set -euo pipefail
 program=$1
 closewindow=$2
-shots=${3:-}
+silentclipboard=$3
+shots=${4:-}
 
 command -v xclip >/dev/null && command -v import >/dev/null || { echo "FAIL: missing xclip or import"; exit 1; }
 source "$(dirname "$0")/../support/xvfb.sh"
@@ -160,6 +161,66 @@ setclipboard "0x40490FD0"
 clickat "${text6[@]}" && xdotool key ctrl+v
 [ "$(field "${text6[@]}")" = 0x40490FD0 ] || fail "Ctrl+V did not paste the text as it is"
 [ "$(field "${text4[@]}")" = 0 ] || fail "Ctrl+V changed another field"
+
+# Dismisses the message box with this title by its key, and waits until it is gone.
+dismiss() {
+    local box
+    box=$(waitwindow "$1") || fail "no message box titled $1"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
+    waitfor pointerat $((X + WIDTH / 2)) $((Y + 10)) && xdotool key Return
+    waitfor eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1" ||
+        fail "the box $1 did not close"
+}
+now() { date +%s%N; }
+cputicks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+
+# A paste longer than the mantissa may be is refused whole, with its box.
+clickat "${command3[@]}"
+clickat "${text2[@]}" && xdotool type "2.5"
+setclipboard "$(head -c 10001 /dev/zero | tr '\0' 7)"
+clickat "${text2[@]}" && xdotool key ctrl+v
+dismiss "错误"
+[ "$(field "${text2[@]}")" = 2.5 ] || fail "a paste over the limit changed the mantissa"
+
+# At the limit the window answers a click at once, and uses no CPU while idle.
+setclipboard "$(head -c 10000 /dev/zero | tr '\0' 7)"
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+[ "$(field "${text2[@]}" | wc -c)" = 10000 ] || fail "a paste at the limit was not taken whole"
+clickat "${text2[@]}" # the caret blinking in the long field
+before=$(cputicks)
+sleep 3
+idle=$(($(cputicks) - before))
+echo "idle with 10000 characters in focus: $idle CPU ticks in 3 s"
+[ "$idle" -le 15 ] || fail "the idle window used $idle CPU ticks in 3 s"
+start=$(now)
+clickat "${command2[@]}" # the empty sign: a box
+waitwindow "警告" >/dev/null || fail "no box for a number beyond the single range"
+echo "a click answered in $((($(now) - start) / 1000000)) ms"
+[ $((($(now) - start) / 1000000)) -lt 1000 ] || fail "a click took over a second at the limit"
+dismiss "警告"
+
+# An accent that would be cut from its letter is refused with the letter.
+clickat "${text5[@]}" && xdotool key ctrl+a BackSpace && xdotool type "1000000"
+setclipboard "$(printf 'e\xcc\x81')"
+clickat "${text5[@]}" && xdotool key End ctrl+v
+[ "$(field "${text5[@]}")" = 1000000 ] || fail "a paste split a letter from its accent"
+
+# A clipboard whose owner never answers: one short wait, then a box that says so.
+fifo=$(mktemp -u) && mkfifo "$fifo"
+"$silentclipboard" >"$fifo" &
+silent=$!
+read -r owned <"$fifo" && rm -f "$fifo"
+[ "$owned" = owned ] || fail "silentclipboard did not take the clipboard"
+start=$(now)
+clickat "${text5[@]}" && xdotool key ctrl+shift+v
+waitwindow "错误" >/dev/null || fail "no box for a clipboard that never answers"
+waited=$((($(now) - start) / 1000000))
+echo "a silent clipboard answered in $waited ms"
+[ "$waited" -lt 3000 ] || fail "the pattern paste waited $waited ms for a silent clipboard"
+dismiss "错误"
+kill "$silent"
+[ "$(field "${text5[@]}")" = 1000000 ] || fail "a silent clipboard changed a field"
 
 if [ -n "$shots" ]; then
     setclipboard "40490FD0H"

@@ -21,4 +21,8 @@ void showwindow(QWidget* window) {
 
 void preparedialog(QWidget*) {}
 
+bool clipboardanswers(std::chrono::milliseconds) {
+    return true;
+}
+
 } // namespace platform

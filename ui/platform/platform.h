@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <chrono>
 #include <initializer_list>
 #include <vector>
 
@@ -35,5 +36,10 @@ void showwindow(QWidget* window);
 // Readies a dialog with a layout (a message box) before it is shown: on
 // Wayland it gets the same title bar, within its own top margin.
 void preparedialog(QWidget* dialog);
+
+// Whether the clipboard can be read at all: an owner that never answers
+// would hold the toolkit in one timeout after another. Waits at most `wait`;
+// true where the platform's clipboard cannot stall.
+bool clipboardanswers(std::chrono::milliseconds wait);
 
 } // namespace platform

@@ -75,4 +75,8 @@ void preparedialog(QWidget* dialog) {
         addtitlebar(dialog);
 }
 
+bool clipboardanswers(std::chrono::milliseconds wait) {
+    return !onx11() || x11clipboardanswers(wait);
+}
+
 } // namespace platform

@@ -53,4 +53,8 @@ void showwindow(QWidget* window) {
 
 void preparedialog(QWidget*) {}
 
+bool clipboardanswers(std::chrono::milliseconds) {
+    return true;
+}
+
 } // namespace platform
