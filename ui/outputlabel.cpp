@@ -15,6 +15,14 @@ void setclipboard(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
+// The summary as rich text, only so that its lines get room between them (a
+// plain tooltip sets them edge to edge) and the toolkit keeps it within the
+// screen; its indents and line breaks stay as they are.
+QString tooltiptext(const QString& summary) {
+    return QStringLiteral("<p style=\"white-space:pre-wrap; line-height:135%\">") +
+           summary.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 } // namespace
 
 OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
@@ -45,7 +53,7 @@ void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& deta
     copyexact->setEnabled(!exact.isEmpty());
     copyas->setsingle(details ? std::optional(details->single) : std::nullopt);
     QString summary = singlesummary(details);
-    setToolTip(summary);
+    setToolTip(tooltiptext(summary));
     setAccessibleDescription(summary);
 }
 

@@ -33,8 +33,9 @@ NOTO = pathlib.Path("/usr/share/fonts/opentype/noto")
 ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 LATIN1 = "".join(chr(c) for c in range(0xC0, 0x100))  # fontconfig's test for English
 # Texts drawn in the window that no literal here holds: the message box's
-# button, whose caption comes from the toolkit's translations.
-EXTRA = "确定"
+# button, whose caption comes from the toolkit's translations, and the
+# ellipsis the core writes where it cuts a long exact value.
+EXTRA = "确定…"
 
 LICENCE = ("This Font Software is licensed under the SIL Open Font License, Version 1.1. "
            "This license is available with a FAQ at: https://openfontlicense.org")

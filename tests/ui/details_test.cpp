@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -51,6 +52,8 @@ protected:
     }
     QStringList bitfields() { return {text("Text4"), text("Text5"), text("Text6")}; }
 
+    // The tooltip's text without its markup.
+    QString tooltip() { return QTextDocumentFragment::fromHtml(label2()->toolTip()).toPlainText(); }
     QString description() {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label2());
         return accessible ? accessible->text(QAccessible::Description) : QString();
@@ -75,7 +78,7 @@ TEST_F(Details, TooltipAndCopiesDescribeTheSingleJustConverted) {
 
     fill({"+", "3.14159", "0"});
     click("Command2");
-    QString tip = label2()->toolTip();
+    QString tip = tooltip();
     EXPECT_EQ(description(), tip);
     for (const char* line :
          {"十六进制：0x40490FD0", "精确值：3.141590118408203125", "最短表示：3.14159",
@@ -94,7 +97,7 @@ TEST_F(Details, TooltipAndCopiesDescribeTheSingleJustConverted) {
 TEST_F(Details, FailedConversionsAndClearKeepTheTooltip) {
     fill({"-", "10", ""});
     click("Command2");
-    const QString tip = label2()->toolTip();
+    const QString tip = tooltip();
     ASSERT_TRUE(tip.contains("0xC1200000"));
 
     fill({"", "1", "0"});
@@ -103,7 +106,7 @@ TEST_F(Details, FailedConversionsAndClearKeepTheTooltip) {
     click("Command1"); // msgSignBit
     click("Command3");
     EXPECT_EQ(shown.size(), 2u);
-    EXPECT_EQ(label2()->toolTip(), tip);
+    EXPECT_EQ(tooltip(), tip);
     EXPECT_EQ(description(), tip);
     EXPECT_EQ(copied("复制十六进制"), "0xC1200000");
 }
