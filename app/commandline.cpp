@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -63,6 +65,10 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
             return refuse("unknown option", argv[i]);
         if (i + 1 == argc)
             return refuse("a value is missing after", argv[i]);
+        // What the program opens besides the toolkit's own connection (the
+        // clipboard probe) must find the same display.
+        if (name == "display")
+            qputenv("DISPLAY", QByteArray(argv[i + 1]));
         ++i;
     }
     return std::nullopt;
