@@ -1,4 +1,5 @@
 // decodesingle on arbitrary sign-bit, exponent-bits and fraction-bits texts.
+#include "characters.h"
 #include "fuzzinput.h"
 #include "oracle.h"
 #include "outcomes.h"
@@ -27,9 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto outcome = decodesingle({f[0], f[1], f[2]});
     checkshape(outcome);
     require(!outcome.message || *outcome.message != msgSignInput);
-    bool signok = f[0] == u"0" || f[0] == u"1";
+    // The fields are read as they show: without characters that show nothing.
+    Text signbit = visibletext(f[0]), exponentbits = visibletext(f[1]);
+    bool signok = signbit == u"0" || signbit == u"1";
     require(signok || outcome.message == msgSignBit);
-    require(!signok || f[1].size() == 8 || outcome.message == msgExponentLength);
+    require(!signok || exponentbits.size() == 8 || outcome.message == msgExponentLength);
 
     // Binary digits only: the value of the pattern to seven digits.
     if (binary(f[0], 1) && binary(f[1], 8) && binary(f[2], 23)) {

@@ -1,4 +1,5 @@
 // encodesingle on arbitrary sign, mantissa and exponent texts.
+#include "characters.h"
 #include "fuzzinput.h"
 #include "oracle.h"
 #include "outcomes.h"
@@ -31,11 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto f = fields(data, size, 3);
     auto outcome = encodesingle({f[0], f[1], f[2]});
     checkshape(outcome);
+    // The sign is read as it shows: without characters that show nothing.
+    Text shownsign = visibletext(f[0]);
     if (outcome.message) {
         require(*outcome.message == msgSignInput || *outcome.message == msgUnknown);
-        require(*outcome.message != msgSignInput || (f[0] != u"+" && f[0] != u"-"));
+        require(*outcome.message != msgSignInput || (shownsign != u"+" && shownsign != u"-"));
     } else {
-        require(f[0] == u"+" || f[0] == u"-");
+        require(shownsign == u"+" || shownsign == u"-");
         require(outcome.bits().find_first_not_of(u"01") == Text::npos);
         auto [signbit, exponentbits, fractionbits] = outcome.fields();
         require(signbit + exponentbits + fractionbits == outcome.bits());
