@@ -173,6 +173,18 @@ DecodeOutcome decodeshown(const BinaryFields& fields) noexcept {
 } // namespace
 
 DecodeOutcome decodesingle(const BinaryFields& fields) noexcept {
+    // What the fields almost always hold, a whole pattern, decodes at once:
+    // fromfields reads the digits as they show already.
+    if (fields.signbit == u"0" || fields.signbit == u"1") {
+        if (auto pattern =
+                Single::fromfields(fields.signbit, fields.exponentbits, fields.fractionbits)) {
+            try {
+                return wholepattern(pattern->negative() ? u"-" : u"+", *pattern);
+            } catch (...) {
+                return {msgUnknown};
+            }
+        }
+    }
     // The fields as they show: an invisible character is no bit.
     if (!hasinvisible(fields.signbit) && !hasinvisible(fields.exponentbits) &&
         !hasinvisible(fields.fractionbits))

@@ -107,6 +107,20 @@ constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,
     constexpr int lengths[] = {1, format::kExponentBits, format::kFractionBits};
     std::u16string_view fields[] = {signbit, exponentbits, fractionbits};
     std::uint32_t bits = 0;
+    // What the fields almost always hold, ASCII digits of the right lengths,
+    // in one loop without a branch on the (unpredictable) bits.
+    if (signbit.size() == 1 && exponentbits.size() == format::kExponentBits &&
+        fractionbits.size() == format::kFractionBits) {
+        bool binary = true;
+        for (std::u16string_view field : fields)
+            for (char16_t c : field) {
+                binary &= (c | 1u) == u'1'; // '0' or '1' and nothing else
+                bits = bits << 1 | (c & 1u);
+            }
+        if (binary)
+            return Single(bits);
+        bits = 0;
+    }
     for (std::size_t k = 0; k < 3; ++k) {
         int count = 0;
         for (char16_t c : fields[k]) {
