@@ -1,64 +1,12 @@
 #include "narrowrounding.h"
 
-#include "decimalnumber.h"
-#include "numberreader.h"
-#include "primitives.h"
+#include "hexdigits.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 
 namespace tessarin {
 namespace {
-
-// Magnitudes past these decimal places lie beyond every format here, or
-// below half of its smallest subnormal.
-constexpr std::int64_t kLargestPlace = 50;
-constexpr std::int64_t kSmallestPlace = -60;
-
-Rational fromdecimal(const DecimalNumber& number) {
-    Rational value;
-    value.negative = number.negative;
-    if (number.digits.empty()) {
-        value.numerator = 0;
-        return value;
-    }
-    std::int64_t place = number.exponent + static_cast<std::int64_t>(number.digits.size());
-    if (place > kLargestPlace) {
-        value.numerator = 1;
-        value.numerator.multiplypowerof10(kLargestPlace);
-    } else if (place < kSmallestPlace) {
-        value.numerator = 1;
-        value.denominator.multiplypowerof10(-kSmallestPlace);
-    } else {
-        value.numerator = BigNumber::fromdigits(std::string_view(
-            number.digits.begin(),
-            static_cast<std::size_t>(number.digits.end() - number.digits.begin())));
-        if (number.exponent >= 0)
-            value.numerator.multiplypowerof10(static_cast<std::size_t>(number.exponent));
-        else
-            value.denominator.multiplypowerof10(static_cast<std::size_t>(-number.exponent));
-    }
-    return value;
-}
-
-Rational fromdouble(double d) {
-    Rational value;
-    value.negative = std::signbit(d);
-    int exponent = 0;
-    double fraction = std::frexp(std::fabs(d), &exponent); // d = fraction × 2^exponent
-    auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    value.numerator = whole;
-    if (exponent >= 0)
-        value.numerator.shiftleft(static_cast<std::size_t>(exponent));
-    else
-        value.denominator.shiftleft(static_cast<std::size_t>(-exponent));
-    return value;
-}
 
 // a ≥ b × 2^shift, for a shift of either sign.
 bool atleastshifted(const BigNumber& a, const BigNumber& b, std::int64_t shift) {
@@ -71,29 +19,6 @@ bool atleastshifted(const BigNumber& a, const BigNumber& b, std::int64_t shift) 
 }
 
 } // namespace
-
-std::optional<Rational> typedvalue(const DecimalFields& fields) {
-    if (encodesingle(fields).message)
-        return std::nullopt;
-    try {
-        bool minus = fields.sign == u"-";
-        double x = numval(fields.exponent);
-        if (x != std::trunc(x)) {
-            double d = numval(fields.mantissa) * power(10, x);
-            Rational value = fromdouble(d);
-            value.negative ^= minus;
-            return value;
-        }
-        DecimalNumber m = scandecimal(fields.mantissa);
-        // Far below -10^18 every mantissa gives zero, so x fits the integer.
-        scaleexponent(m, static_cast<std::int64_t>(std::clamp(x, -1e18, 1e18)));
-        Rational value = fromdecimal(m);
-        value.negative ^= minus;
-        return value;
-    } catch (const Failure&) { // not for fields that encodesingle accepted
-        return std::nullopt;
-    }
-}
 
 template <typename Format> std::uint32_t roundonce(const Rational& value) {
     constexpr int kPrecision = Format::kFractionBits + 1;
@@ -152,12 +77,7 @@ template <typename Format> NarrowValue narrowvalue(const Rational& typed) {
     NarrowValue out;
     std::uint32_t pattern = roundonce<Format>(typed);
     out.bits = static_cast<std::uint16_t>(pattern);
-    std::array<char, 4> digits{};
-    auto end = std::to_chars(digits.data(), digits.data() + digits.size(), pattern, 16).ptr;
-    out.hex = u"0x";
-    out.hex.append(static_cast<std::size_t>(digits.data() + digits.size() - end), u'0');
-    for (const char* c = digits.data(); c != end; ++c)
-        out.hex += static_cast<char16_t>(*c >= 'a' ? *c - 'a' + 'A' : *c);
+    out.hex = hexnumber(pattern, Format::kBits / 4);
     if (Format::isinfinite(pattern))
         out.value = typed.negative ? u"-Infinity" : u"+Infinity";
     else
@@ -167,11 +87,9 @@ template <typename Format> NarrowValue narrowvalue(const Rational& typed) {
 
 } // namespace
 
-std::optional<NarrowRoundings> narrowroundings(const DecimalFields& fields) {
-    auto typed = typedvalue(fields);
-    if (!typed)
-        return std::nullopt;
-    return NarrowRoundings{narrowvalue<binary16>(*typed), narrowvalue<bfloat16>(*typed)};
+NarrowRoundings narrowroundings(const TypedNumber& typed) {
+    Rational value = exactrational(typed);
+    return {narrowvalue<binary16>(value), narrowvalue<bfloat16>(value)};
 }
 
 } // namespace tessarin

@@ -4,31 +4,16 @@
 // round twice and can land one step off.
 #pragma once
 
-#include "bignumber.h"
-#include "conversion.h"
 #include "exactdecimal.h"
+#include "rational.h"
 #include "singleformat.h"
+#include "text.h"
+#include "typednumber.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace tessarin {
-
-// ±numerator / denominator.
-struct Rational {
-    bool negative = false;
-    BigNumber numerator, denominator{1};
-};
-
-// The value encodesingle rounds, before its rounding; nothing where
-// encodesingle gives a Message. With a whole power of ten it is exactly what
-// was typed (the mantissa's digits as the reader keeps them, scaled by the
-// power); beyond 10^50 or below 10^-60 in magnitude a stand-in on the same
-// side, which every format here rounds alike (to infinity, to zero). With a
-// fractional power of ten no finite text holds the value, and it is the
-// double the encoder computes, mantissa × 10^x, which the single is rounded
-// from too.
-std::optional<Rational> typedvalue(const DecimalFields& fields);
 
 // The value rounded to nearest, ties to even, into Format's pattern (in the
 // low bits): subnormals where the format has them, zero of the value's sign
@@ -57,9 +42,9 @@ struct NarrowRoundings {
     NarrowValue half;     // binary16
     NarrowValue bfloat16; // bfloat16
 };
-// Nothing where encodesingle gives a Message.
+// The typed value rounded once to each, as encodesingle read it.
 //   + 3.14159 E 0  ->  half 0x4248 3.140625, bfloat16 0x4049 3.140625
 //   + 1 E 5        ->  half 0x7C00 +Infinity (beyond 65504), bfloat16 0x47C3 99840
-std::optional<NarrowRoundings> narrowroundings(const DecimalFields& fields);
+NarrowRoundings narrowroundings(const TypedNumber& typed);
 
 } // namespace tessarin

@@ -91,9 +91,6 @@ using binary16 = binaryformat<5, 10>;  // half precision
 using bfloat16 = binaryformat<8, 7>;   // the upper half of a single
 using binary64 = binaryformat<11, 52>; // double precision
 
-// The single's layout under its old name, for the code that says single::kBits.
-using single = binary32;
-
 static_assert(binary32::kExponentBias == 127 && binary32::kSubnormalExponent == -126);
 static_assert(binary16::kExponentBias == 15 && binary16::kLargestExponent == 15);
 static_assert(binary32::kExactDigits == 7 && binary32::kExactPowerOfTen == 10);
