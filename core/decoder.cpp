@@ -70,20 +70,18 @@ DecodeOutcome sevendigits(std::u16string_view sign, double magnitude) {
 
 // A whole pattern, as Single::fromfields reads it: every value is exact in a double.
 DecodeOutcome wholepattern(std::u16string_view sign, Single pattern) {
-    DecodeOutcome outcome;
-    switch (pattern.kind()) {
-    case SingleKind::zero:
-        outcome = written(sign, u"0");
-        break;
-    case SingleKind::infinity:
-        outcome = written(sign, u"Infinity");
-        break;
-    case SingleKind::nan:
-        outcome = written(u"", u"NaN");
-        break;
-    default:
-        outcome = sevendigits(sign, pattern.significand() * powerof2(pattern.power()));
-    }
+    DecodeOutcome outcome = [&] {
+        switch (pattern.kind()) {
+        case SingleKind::zero:
+            return written(sign, u"0");
+        case SingleKind::infinity:
+            return written(sign, u"Infinity");
+        case SingleKind::nan:
+            return written(u"", u"NaN");
+        default:
+            return sevendigits(sign, pattern.significand() * powerof2(pattern.power()));
+        }
+    }();
     outcome.single = pattern;
     return outcome;
 }
