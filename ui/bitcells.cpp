@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -71,11 +70,10 @@ BitCells::BitCells(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);      // for the pointing hand over a cell
 }
 
-void BitCells::follow(const BitFields& followed) {
+void BitCells::follow(BitFields* followed) {
     fields = followed;
-    for (QLineEdit* field : fields)
-        connect(field, &QLineEdit::textChanged, this, &BitCells::fieldschanged);
-    fieldschanged();
+    connect(fields, &BitFields::patternchanged, this, &BitCells::showpattern);
+    showpattern(fields->pattern());
 }
 
 QRectF BitCells::cell(int bit) {
@@ -84,11 +82,8 @@ QRectF BitCells::cell(int bit) {
     return {lefts[place.field] + place.position * kPitch, kTop, kWidth, kHeight};
 }
 
-void BitCells::fieldschanged() {
-    auto now = readsingle(fields);
-    if (now == pattern)
-        return;
-    pattern = now;
+void BitCells::showpattern(std::optional<tessarin::Single> single) {
+    pattern = single;
     setAccessibleDescription(description(pattern));
     if (!pattern)
         unsetCursor();
@@ -141,7 +136,7 @@ void BitCells::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    if (flipbit(fields, bit))
+    if (fields && fields->flip(bit))
         emit bitflipped();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class BitCells;
+class BitFields;
 class OutputLabel;
 class QGroupBox;
 class QLabel;
@@ -42,6 +43,7 @@ private:
     QLineEdit* Text4;
     QLineEdit* Text5;
     QLineEdit* Text6;
+    BitFields* bitfields; // Text4 to Text6 and their pattern
     QGroupBox* Frame3;
     OutputLabel* Label2;
     QPushButton* Command1;
