@@ -40,5 +40,9 @@ for digits, name in ((10, "10"), (1000, "10^3"), (1000000, "10^6")):
 PY
 rm -f "$json"
 echo
+if [[ -x $build/bench/flipmemory ]]; then
+    echo "memory after banner clicks: $("$build/bench/flipmemory" 40000 2>/dev/null)"
+    echo
+fi
 "$here/startup.sh" "$build" 15
 echo "($(nproc) cores)"

@@ -3,8 +3,11 @@
 #include "characters.h"
 #include "qtext.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
 
 namespace {
 
@@ -75,7 +78,7 @@ void BitFields::clear() {
 }
 
 bool BitFields::undo() {
-    if (undos.empty() || undos.back().after != shown)
+    if (!canundo())
         return false; // typed over since: that field's own undo comes first
     redos.push_back(std::move(undos.back()));
     undos.pop_back();
@@ -85,7 +88,7 @@ bool BitFields::undo() {
 }
 
 bool BitFields::redo() {
-    if (redos.empty() || redos.back().before != shown)
+    if (!canredo())
         return false;
     undos.push_back(std::move(redos.back()));
     redos.pop_back();
@@ -94,18 +97,61 @@ bool BitFields::redo() {
     return true;
 }
 
+bool BitFields::canundo() const {
+    return !undos.empty() && undos.back().after == shown;
+}
+
+bool BitFields::canredo() const {
+    return !redos.empty() && redos.back().before == shown;
+}
+
 // Ctrl+Z in a field with no typing of its own to undo undoes the last whole
-// edit; the toolkit's own undo does the rest.
+// edit, and so do the field's menu items 撤销 and 重做; the toolkit's own
+// undo does the rest.
 bool BitFields::eventFilter(QObject* watched, QEvent* event) {
+    if (std::find(edits.begin(), edits.end(), watched) == edits.end()) {
+        // A child of a field, such as its menu, watched until it shows.
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                adoptundo(static_cast<QLineEdit*>(menu->parent()), menu);
+        }
+        return false;
+    }
+    auto* field = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) // not yet known to be a menu: still in its constructor
+            child->installEventFilter(this);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    auto* field = static_cast<QLineEdit*>(watched);
     if (key->matches(QKeySequence::Undo))
         return !field->isUndoAvailable() && undo();
     if (key->matches(QKeySequence::Redo))
         return !field->isRedoAvailable() && redo();
     return false;
+}
+
+// The field's standard menu offers its own undo; where that has nothing to
+// undo, its items take the whole edits instead. The toolkit names neither
+// item: they are the first two of the standard menu of an editable field.
+void BitFields::adoptundo(QLineEdit* field, QMenu* menu) {
+    const QList<QAction*> items = menu->actions();
+    if (menu->objectName() != QLatin1String("qt_edit_menu") || field->isReadOnly() ||
+        items.size() < 2)
+        return;
+    auto adopt = [this, field](QAction* item, bool (BitFields::*whole)()) {
+        disconnect(item, &QAction::triggered, field, nullptr);
+        connect(item, &QAction::triggered, this, whole);
+        item->setEnabled(true);
+    };
+    if (!field->isUndoAvailable() && canundo())
+        adopt(items[0], &BitFields::undo);
+    if (!field->isRedoAvailable() && canredo())
+        adopt(items[1], &BitFields::redo);
 }
 
 void BitFields::commit(const Texts& after) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMenu;
 
 // Where bit `bit` (31, the sign, down to 0, the last fraction bit) is written.
 struct BitPlace {
@@ -75,6 +76,9 @@ private:
         Texts before, after;
     };
 
+    bool canundo() const;
+    bool canredo() const;
+    void adoptundo(QLineEdit* field, QMenu* menu);
     void commit(const Texts& after);   // one undoable edit, unless nothing changes
     void settexts(const Texts& texts); // no field keeps an undo step of its own
     void edited(int field, const QString& text);

@@ -105,6 +105,21 @@ protected:
             cells.push_back((bits >> bit & 1u) != 0);
         return cells;
     }
+    // An item of the field's standard menu, its caption followed by its key.
+    QAction* standarditem(QLineEdit* field, const char* caption) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QString::fromUtf8(caption)))
+                found = action;
+        menu->close();
+        return found;
+    }
     QAction* menuitem(QLineEdit* field, const QString& caption, QStringList* captions = nullptr) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 field->mapToGlobal(QPoint(5, 5)));
@@ -374,6 +389,28 @@ TEST_F(Cells, OneUndoInAnyBitFieldTakesBackAWholeEdit) {
             EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
         }
     EXPECT_TRUE(shown.empty());
+}
+
+// The fields' menus offer the same: 撤销 and 重做 take the whole edit.
+TEST_F(Cells, TheMenuUndoItemsTakeTheWholeEdit) {
+    for (const char* name : {"Text4", "Text5", "Text6"}) {
+        SCOPED_TRACE(name);
+        setbits(fieldsof(0x3F7FFFFF));
+        menuitem(edit("Text6"), "下一个浮点数")->trigger();
+        QAction* undoitem = standarditem(edit(name), "撤销");
+        ASSERT_NE(undoitem, nullptr);
+        EXPECT_TRUE(undoitem->isEnabled());
+        undoitem->trigger();
+        EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+        EXPECT_EQ(output(), "+0.9999999");
+        QAction* redoitem = standarditem(edit(name), "重做");
+        ASSERT_NE(redoitem, nullptr);
+        EXPECT_TRUE(redoitem->isEnabled());
+        redoitem->trigger();
+        EXPECT_EQ(bitfields(), fieldsof(0x3F800000));
+        EXPECT_EQ(output(), "+1");
+        QApplication::processEvents(); // the closed menus go
+    }
 }
 
 TEST_F(Cells, TypingKeepsItsOwnUndoBesideTheWholeEdits) {
