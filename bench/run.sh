@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmarks as one short table: the conversions against their library
-# baselines (medians of repeated runs in one process), then start-up.
+# baselines (medians of repeated runs in one process), the memory that banner
+# clicks keep, then start-up.
 #   run.sh BUILD-DIR
 set -euo pipefail
 build=$1
