@@ -56,8 +56,9 @@ public:
     // Empties the three fields, and forgets their history.
     void clear();
 
-    // The whole edit before (or after) the fields as they are, if they still
-    // show what it left; false when there is none.
+    // Puts the fields back as they were before the last whole edit (redo: as
+    // it left them), while they still show what it left; false, changing
+    // nothing, otherwise.
     bool undo();
     bool redo();
 

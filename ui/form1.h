@@ -1,6 +1,7 @@
 // The converter window: a decimal form, the three bit fields of a single,
 // an output label and three buttons. The window reads fields, calls the
-// conversion core, writes fields and shows Messages; it holds no other state.
+// conversion core, writes fields (the bit fields through their owner) and
+// shows Messages; it holds no other state.
 #pragma once
 
 #include "messagebox.h"
