@@ -415,6 +415,12 @@ TEST_F(Cells, TheMenuUndoItemsTakeTheWholeEdit) {
 
 TEST_F(Cells, TypingKeepsItsOwnUndoBesideTheWholeEdits) {
     setbits(fieldsof(0x3F7FFFFF));
+    edit("Text4")->setFocus();
+    edit("Text4")->selectAll();
+    QTest::keyClicks(edit("Text4"), "0"); // typed, then a step leaves this field as it is
+    key("Text6", Qt::Key_Up);
+    undo("Text4"); // the step, not the typing before it
+    EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
     key("Text6", Qt::Key_Up);
     edit("Text6")->end(false);
     QTest::keyClick(edit("Text6"), Qt::Key_Backspace); // typed: the field's own step
