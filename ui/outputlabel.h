@@ -25,6 +25,11 @@ public:
     // the next conversion succeeds, as the output is.
     void showdetails(const std::optional<tessarin::SingleDetails>& details);
 
+    // The pattern the bit fields hold now, if any. 复制十六进制, 复制精确值 and
+    // 复制为 copy the described single only while the fields hold it, never a
+    // pattern the fields no longer show.
+    void followpattern(std::optional<tessarin::Single> held);
+
     // The accessibility factory for output labels, for QAccessible::installFactory.
     static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
 
@@ -33,9 +38,11 @@ private:
     QAction* addmenuitem(const QString& caption, std::function<void()> triggered);
     void copy();
     void selectall();
+    void enablepatternitems();
 
     QAction* copyhex;
     QAction* copyexact;
     CopyAsMenu* copyas;
     QString hex, exact;
+    std::optional<tessarin::Single> described, fields;
 };

@@ -1,5 +1,6 @@
 #include "patternpaste.h"
 
+#include "bitfields.h"
 #include "patterntext.h"
 #include "platform/platform.h"
 
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <array>
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 class PatternPaste : public QObject {
 public:
-    PatternPaste(std::array<QLineEdit*, 3> fields, MessageShower showmessage, QList<QAction*> more)
-        : QObject(fields[0]), fields(fields), showmessage(std::move(showmessage)),
+    PatternPaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more)
+        : QObject(fields), fields(fields), showmessage(std::move(showmessage)),
           more(std::move(more)), pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
           pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)),
           pasteswapped(new QAction(QStringLiteral("粘贴寄存器（字交换）"), this)) {
@@ -33,7 +33,7 @@ public:
         connect(pasteswapped, &QAction::triggered, this, [this] {
             paste(tessarin::ByteOrder::wordswapped, tessarin::msgSwappedRegistersPaste);
         });
-        for (QLineEdit* field : fields) {
+        for (QLineEdit* field : fields->fields()) {
             field->addAction(pastepattern); // so that its shortcut works in the field
             field->installEventFilter(this);
         }
@@ -62,26 +62,21 @@ protected:
 private:
     void paste(tessarin::ByteOrder order, const tessarin::Message& refusal) {
         if (!platform::clipboardanswers(kClipboardWait)) {
-            showmessage(fields[0]->window(), msgClipboardSilent);
+            showmessage(window(), msgClipboardSilent);
             return;
         }
         auto single =
             tessarin::readpattern(QGuiApplication::clipboard()->text().toStdU16String(), order);
         if (!single) {
-            showmessage(fields[0]->window(), refusal);
+            showmessage(window(), refusal);
             return;
         }
-        auto digits = single->digits();
-        // As a paste would: each field keeps its own undo step.
-        const std::u16string_view parts[] = {digits.signbit(), digits.exponentbits(),
-                                             digits.fractionbits()};
-        for (int i = 0; i < 3; ++i) {
-            fields[i]->selectAll();
-            fields[i]->insert(QString::fromUtf16(parts[i].data(), parts[i].size()));
-        }
+        fields->write(*single);
     }
 
-    std::array<QLineEdit*, 3> fields;
+    QWidget* window() const { return fields->fields()[0]->window(); }
+
+    BitFields* fields;
     MessageShower showmessage;
     QList<QAction*> more;
     QAction* pastepattern;
@@ -91,8 +86,6 @@ private:
 
 } // namespace
 
-void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
-                     MessageShower showmessage, QList<QAction*> more) {
-    new PatternPaste({signbit, exponentbits, fractionbits}, std::move(showmessage),
-                     std::move(more));
+void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more) {
+    new PatternPaste(fields, std::move(showmessage), std::move(more));
 }

@@ -104,7 +104,7 @@ if [ -n "$shots" ]; then
 fi
 
 # The banner's sign cell: the sign flipped, converted as 十进制 converts, and
-# flipped back by its field's undo.
+# flipped back whole by one undo in another bit field, converted again.
 signcell=(14 53)
 at 140 40 && waitfor popupgone || fail "the output's tooltip stayed" # no popup to mistake for a menu
 [ -n "$shots" ] && import -window "$window" "$shots/banner-3.14159.png"
@@ -119,8 +119,9 @@ if [ -n "$shots" ]; then
     import -window root "$shots/celltip.png"
     at 140 40 && waitfor popupgone || fail "the sign cell's tooltip stayed"
 fi
-clickat "${text4[@]}" && xdotool key ctrl+z
+clickat "${text6[@]}" && xdotool key ctrl+z
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "undo after the click gave '$(bitfields)'"
+[ "$(output)" = +3.14159 ] || fail "undo after the click left the output '$(output)'"
 clickat "${command2[@]}" # the output as the steps below expect it
 
 # 粘贴位模式 by its key, from the focused exponent field.
