@@ -13,6 +13,7 @@ SingleDetails describe(Single pattern) {
             neighbours(pattern),
             ulp(pattern),
             roundinginterval(pattern),
+            std::nullopt,
             std::nullopt};
 }
 
@@ -21,7 +22,10 @@ SingleDetails describe(Single pattern) {
 SingleDetails encodeddetails(const DecimalFields& fields, Single pattern) {
     SingleDetails details = describe(pattern);
     details.error = roundingerror(fields, pattern);
-    details.narrower = narrowroundings(fields);
+    if (auto roundings = typedroundings(fields)) {
+        details.raised = roundings->tosingle;
+        details.narrower = roundings->narrower;
+    }
     return details;
 }
 
@@ -32,7 +36,9 @@ std::optional<SingleDetails> decodeddetails(const BinaryFields& fields) {
     auto pattern = Single::fromfields(fields.signbit, fields.exponentbits, fields.fractionbits);
     if (!pattern)
         return std::nullopt;
-    return describe(*pattern);
+    SingleDetails details = describe(*pattern);
+    details.narrower = narrowroundings(*pattern);
+    return details;
 }
 
 } // namespace tessarin
