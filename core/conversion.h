@@ -4,6 +4,7 @@
 
 #include "single.h"
 #include "text.h"
+#include "typednumber.h"
 
 #include <array>
 #include <optional>
@@ -51,13 +52,14 @@ struct BinaryFields {
     Text signbit, exponentbits, fractionbits;
 };
 
-// encodesingle's outcome: the single and its 32 binary digits and no Message,
-// or a Message and neither. The digits are held in place: an outcome
-// allocates nothing.
+// encodesingle's outcome: the single, its 32 binary digits and the number
+// they were rounded from, and no Message; or a Message and none of them. All
+// held in place: an outcome allocates nothing.
 struct EncodeOutcome {
     std::optional<Message> message;
     Single single{0};        // unused with a Message
     Single::Digits digits{}; // single's digits, behind bits() and fields()
+    TypedNumber typed;       // the fields as read; unused with a Message
 
     // Sign bit first, then the exponent and fraction fields; empty with a Message.
     std::u16string_view bits() const { return message ? std::u16string_view() : digits.text(); }
@@ -72,11 +74,14 @@ struct EncodeOutcome {
 
 // decodesingle's outcome: the output text and no Message; a Message and no
 // output; or, only for msgZeroDivisor, both (the Message is shown first, then
-// the output written). The output is held in place: an outcome allocates nothing.
+// the output written). With the output comes the single the fields spell,
+// when they hold a whole pattern (1, 8 and 23 binary digits). The output is
+// held in place: an outcome allocates nothing.
 struct DecodeOutcome {
     static constexpr std::size_t kCapacity = 24; // "-Infinity", "+1.401298E-45", ...
 
     std::optional<Message> message;
+    std::optional<Single> single = std::nullopt;
     std::array<char16_t, kCapacity> units{}; // behind output()
     std::size_t length = 0;
 

@@ -1,5 +1,6 @@
 #include "copytexts.h"
 
+#include "hexdigits.h"
 #include "valuetexts.h"
 
 #include <array>
@@ -12,17 +13,8 @@ namespace {
 constexpr int kByteBits = 8;
 constexpr int kWordBits = 16;
 
-// "0F", "DB": `count` upper-case hex digits of the low bits of `value`.
-Text hexdigits(std::uint32_t value, int count) {
-    constexpr std::u16string_view kDigits = u"0123456789ABCDEF";
-    Text out;
-    for (int shift = 4 * (count - 1); shift >= 0; shift -= 4)
-        out += kDigits[value >> shift & 0xF];
-    return out;
-}
-
-std::array<std::uint32_t, Single::format::kBytes> littleendianbytes(Single value) {
-    std::array<std::uint32_t, Single::format::kBytes> bytes{};
+std::array<std::uint32_t, binary32::kBytes> littleendianbytes(Single value) {
+    std::array<std::uint32_t, binary32::kBytes> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = value.bits() >> (kByteBits * i) & 0xFF;
     return bytes;
@@ -62,7 +54,7 @@ Text bytearray(Single value) {
     for (std::uint32_t byte : littleendianbytes(value)) {
         if (out.size() > 2)
             out += u", ";
-        out += u"0x" + hexdigits(byte, 2);
+        out += hexnumber(byte, 2);
     }
     return out + u" }";
 }
@@ -71,7 +63,7 @@ Text registerwords(Single value, WordOrder order) {
     std::uint32_t high = value.bits() >> kWordBits, low = value.bits() & 0xFFFF;
     if (order == WordOrder::lowfirst)
         std::swap(high, low);
-    return u"0x" + hexdigits(high, 4) + u" 0x" + hexdigits(low, 4);
+    return hexnumber(high, 4) + u" " + hexnumber(low, 4);
 }
 
 } // namespace tessarin

@@ -30,6 +30,7 @@ inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // The kept digits and the stand-in, in place: reading a number never allocates.
 class DigitBuffer {
 public:
+    DigitBuffer() noexcept {} // leaves the digits unwritten, even when value-initialised
     void push_back(char digit) { digits[count++] = digit; }
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }

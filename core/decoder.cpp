@@ -70,16 +70,20 @@ DecodeOutcome sevendigits(std::u16string_view sign, double magnitude) {
 
 // A whole pattern, as Single::fromfields reads it: every value is exact in a double.
 DecodeOutcome wholepattern(std::u16string_view sign, Single pattern) {
-    switch (pattern.kind()) {
-    case SingleKind::zero:
-        return written(sign, u"0");
-    case SingleKind::infinity:
-        return written(sign, u"Infinity");
-    case SingleKind::nan:
-        return written(u"", u"NaN");
-    default:
-        return sevendigits(sign, pattern.significand() * powerof2(pattern.power()));
-    }
+    DecodeOutcome outcome = [&] {
+        switch (pattern.kind()) {
+        case SingleKind::zero:
+            return written(sign, u"0");
+        case SingleKind::infinity:
+            return written(sign, u"Infinity");
+        case SingleKind::nan:
+            return written(u"", u"NaN");
+        default:
+            return sevendigits(sign, pattern.significand() * powerof2(pattern.power()));
+        }
+    }();
+    outcome.single = pattern;
+    return outcome;
 }
 
 // The magnitude of a normal exponent field from a fraction text as typed,
@@ -89,7 +93,7 @@ DecodeOutcome wholepattern(std::u16string_view sign, Single pattern) {
 // zeros; for a negative e it is 0, and the 1 leads the fraction text behind
 // -e - 1 zeros.
 double normalmagnitude(const Text& fraction, int e) {
-    constexpr int kFraction = single::kFractionBits;
+    constexpr int kFraction = binary32::kFractionBits;
     Text integertext, fractiontext;
     if (e > kFraction) {
         integertext = u"1" + fraction + repeated(u'0', nearest32(e - kFraction));
@@ -137,7 +141,7 @@ DecodeOutcome decodeshown(const BinaryFields& fields) noexcept {
                 Single::fromfields(fields.signbit, fields.exponentbits, fields.fractionbits))
             return wholepattern(sign, *pattern);
 
-        if (fields.exponentbits.size() != single::kExponentBits)
+        if (fields.exponentbits.size() != binary32::kExponentBits)
             return {msgExponentLength};
 
         // The typed bits, left to right, weigh 2^7 down to 2^0. A character
@@ -152,19 +156,19 @@ DecodeOutcome decodeshown(const BinaryFields& fields) noexcept {
 
         // Any other fraction text is read as typed, its digits weighing their value.
         const Text& fraction = fields.fractionbits;
-        if (single::isdenormalfield(field)) {
+        if (binary32::isdenormalfield(field)) {
             // Zero and subnormals carry no leading 1.
-            double magnitude = fractionvalue(fraction) * powerof2(single::kSubnormalExponent);
+            double magnitude = fractionvalue(fraction) * powerof2(binary32::kSubnormalExponent);
             if (magnitude == 0)
                 return written(sign, u"0");
             return output(sign, magnitude);
         }
-        if (single::isspecialfield(field)) {
+        if (binary32::isspecialfield(field)) {
             if (fractionvalue(fraction) == 0)
                 return written(sign, u"Infinity");
             return written(u"", u"NaN");
         }
-        return output(sign, normalmagnitude(fraction, field - single::kExponentBias));
+        return output(sign, normalmagnitude(fraction, field - binary32::kExponentBias));
     } catch (...) {
         return {msgUnknown};
     }

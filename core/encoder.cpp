@@ -37,34 +37,42 @@ bool beyondlargest(const char* digits, int x) {
 // digits with at most one point, and an exponent of an optional sign and one
 // to five digits (or none). Their single is what from_chars rounds once from
 // the joined text "digits.digitse±x", so they skip the exact reader. One
-// pass over the fields checks them and writes that text. An infinity stands
-// for a failure (a value beyond the largest single, or 10^x beyond the double
-// range), so that the commonest failure costs no exception. Gives nothing for
-// any other texts: the general road takes those.
-std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
+// pass over the fields checks them, writes that text and keeps the typed
+// number in `typed`, as the exact reader would. An infinity stands for a
+// failure (a value beyond the largest single, or 10^x beyond the double
+// range), so that the commonest failure costs no exception. Gives nothing
+// for any other texts: the general road takes those, and reads `typed` afresh.
+std::optional<float> plainscaled(const Text& mantissa, const Text& exponent, TypedNumber& typed) {
     constexpr std::size_t kLongestMantissa = 40, kLongestExponent = 6; // a sign, five digits
     constexpr float kFailed = std::numeric_limits<float>::infinity();
     if (mantissa.size() > kLongestMantissa || exponent.size() > kLongestExponent)
         return std::nullopt;
     std::array<char, kLongestMantissa + 1 + kLongestExponent> joined;
     char* out = joined.data();
+    DecimalNumber& exact = typed.exact;
 
-    // 1. The mantissa's characters, narrowed, without its sign.
+    // 1. The mantissa's characters, narrowed, without its sign; its digits
+    // without leading zeros, as the exact reader keeps them.
     bool negative = !mantissa.empty() && mantissa[0] == u'-';
     std::size_t i = negative || (!mantissa.empty() && mantissa[0] == u'+');
     bool point = false, digit = false;
     for (; i < mantissa.size(); ++i) {
         char16_t c = mantissa[i];
-        if (c == u'.' && !point)
+        if (c == u'.' && !point) {
             point = true;
-        else if (isdecimaldigit(c))
+        } else if (isdecimaldigit(c)) {
             digit = true;
-        else
+            if (c != u'0' || !exact.digits.empty())
+                exact.digits.push_back(static_cast<char>(c));
+            exact.exponent -= point;
+        } else {
             return std::nullopt;
+        }
         *out++ = static_cast<char>(c);
     }
     if (!digit)
         return std::nullopt;
+    exact.negative = negative;
 
     // 2. The exponent's characters behind an 'e', and their value x.
     int x = 0;
@@ -88,6 +96,8 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
     }
     if (x > kLargestPowerOfTen)
         return kFailed;
+    exact.exponent += x;
+    typed.power = x;
 
     // 3. One rounding.
     float value = 0;
@@ -100,21 +110,24 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent) {
 }
 
 // s = mantissa × 10^x as a single, failing where 10^x lies beyond the double
-// range. For a whole x it is rounded once, from the typed digits; going
-// through a double first would round twice.
-float scaledvalue(const Text& mantissa, double x) {
+// range, with the typed number kept in `typed`. For a whole x it is rounded
+// once, from the typed digits; going through a double first would round twice.
+float scaledvalue(const Text& mantissa, double x, TypedNumber& typed) {
+    typed.exact = scandecimal(mantissa, &typed.notation);
+    typed.power = x;
     if (x == std::trunc(x)) {
         if (x > kLargestPowerOfTen)
             throw Failure("power beyond range");
-        DecimalNumber m = scandecimal(mantissa);
-        if (maybebeyonddouble(m))
-            todouble(m); // a mantissa beyond the double range fails either way
+        if (maybebeyonddouble(typed.exact))
+            todouble(typed.exact); // a mantissa beyond the double range fails either way
         // Far below -10^18 every mantissa gives zero, so x fits the integer.
-        scaleexponent(m, static_cast<std::int64_t>(std::max(x, -1e18)));
-        return tofloat(m);
+        scaleexponent(typed.exact, static_cast<std::int64_t>(std::max(x, -1e18)));
+        return tofloat(typed.exact);
     }
     double p = power(10, x);
-    return tosingle(numval(mantissa) * p);
+    typed.fractionalpower = true;
+    typed.scaled = todouble(typed.exact) * p;
+    return tosingle(typed.scaled);
 }
 
 // getbinary's eight digits written at `out`.
@@ -138,11 +151,17 @@ Text getbinary(short number) {
 }
 
 EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
+    EncodeOutcome outcome; // filled in place: the typed number is large
     try {
-        std::optional<float> plain = plainscaled(fields.mantissa, fields.exponent);
-        if (plain && std::isinf(*plain))
-            return {msgUnknown};
-        float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent));
+        TypedNumber& typed = outcome.typed;
+        std::optional<float> plain = plainscaled(fields.mantissa, fields.exponent, typed);
+        if (plain && std::isinf(*plain)) {
+            outcome.message = msgUnknown;
+            return outcome;
+        }
+        if (!plain)
+            typed = TypedNumber();
+        float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent), typed);
 
         // The sign is looked at only now, so an overflow outranks a bad sign;
         // as it shows, without invisible characters.
@@ -151,17 +170,23 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         if (hasinvisible(sign))
             sign = shown = visibletext(sign);
         float v;
-        if (sign == u"+")
+        if (sign == u"+") {
             v = s;
-        else if (sign == u"-")
+        } else if (sign == u"-") {
             v = -s;
-        else
-            return {msgSignInput};
+            typed.exact.negative = !typed.exact.negative;
+            typed.scaled = -typed.scaled;
+        } else {
+            outcome.message = msgSignInput;
+            return outcome;
+        }
 
-        Single pattern = Single::of(v);
-        return {std::nullopt, pattern, pattern.digits()};
+        outcome.single = Single::of(v);
+        outcome.digits = outcome.single.digits();
+        return outcome;
     } catch (...) {
-        return {msgUnknown};
+        outcome.message = msgUnknown;
+        return outcome;
     }
 }
 

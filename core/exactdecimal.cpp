@@ -1,6 +1,6 @@
 #include "exactdecimal.h"
 
-#include "bignumber.h"
+#include "decimaltext.h"
 
 namespace tessarin {
 namespace {
@@ -8,29 +8,23 @@ namespace {
 constexpr std::int64_t kLowestPositional = -6;
 constexpr std::int64_t kHighestPositional = 16;
 
-// "E-07", "E+38": exponents as the exact value writes them.
-std::string exponenttext(std::int64_t exponent) {
-    std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
-    std::string out = exponent < 0 ? "E-" : "E+";
-    if (magnitude < 10)
-        out += '0';
-    out += std::to_string(magnitude);
-    return out;
-}
-
 } // namespace
 
 ExactDecimal exactdecimal(const Dyadic& value) {
-    ExactDecimal out;
+    ExactDecimal out = exactdecimal(BigNumber(value.significand), value.power);
     out.negative = value.negative;
-    if (value.significand == 0)
+    return out;
+}
+
+ExactDecimal exactdecimal(BigNumber whole, std::int64_t power) {
+    ExactDecimal out;
+    if (whole.iszero())
         return out;
-    BigNumber whole(value.significand);
-    if (value.power >= 0) {
-        whole.shiftleft(static_cast<std::size_t>(value.power));
-    } else { // significand / 2^k = significand × 5^k / 10^k
-        whole.multiplypowerof5(static_cast<std::size_t>(-value.power));
-        out.exponent = value.power;
+    if (power >= 0) {
+        whole.shiftleft(static_cast<std::size_t>(power));
+    } else { // whole / 2^k = whole × 5^k / 10^k
+        whole.multiplypowerof5(static_cast<std::size_t>(-power));
+        out.exponent = power;
     }
     out.digits = whole.decimaldigits();
     auto last = out.digits.find_last_not_of('0');

@@ -2,6 +2,7 @@
 // that a format stores and the bounds between them.
 #pragma once
 
+#include "bignumber.h"
 #include "text.h"
 
 #include <cstddef>
@@ -26,6 +27,8 @@ struct ExactDecimal {
     std::int64_t exponent = 0;
 };
 ExactDecimal exactdecimal(const Dyadic& value);
+// The magnitude whole × 2^power, of any size.
+ExactDecimal exactdecimal(BigNumber whole, std::int64_t power);
 
 // The most significant digits the details show of a long exact value.
 inline constexpr std::size_t kShownDigits = 17;

@@ -2,6 +2,7 @@
 
 #include "bignumber.h"
 #include "characters.h"
+#include "exactdecimal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,18 +49,16 @@ private:
     int count = 0;
 };
 
-void setdigits(DecimalNumber& number, const std::string& digits, std::int64_t exponent) {
-    auto last = digits.find_last_not_of('0');
-    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
-    std::size_t kept = std::min<std::size_t>(last + 1, kKeptDigits);
+// The exact decimal digits, kept as the decimal reader keeps them.
+void setdigits(DecimalNumber& number, const ExactDecimal& exact) {
+    std::size_t kept = std::min(exact.digits.size(), kKeptDigits);
     for (std::size_t i = 0; i < kept; ++i)
-        number.digits.push_back(digits[i]);
-    exponent += static_cast<std::int64_t>(last + 1 - kept);
-    if (kept <= last) { // dropped digits, the last of them nonzero: a stand-in
+        number.digits.push_back(exact.digits[i]);
+    number.exponent = exact.exponent + static_cast<std::int64_t>(exact.digits.size() - kept);
+    if (kept < exact.digits.size()) { // dropped digits, the last of them nonzero: a stand-in
         number.digits.push_back('1');
-        exponent -= 1;
+        number.exponent -= 1;
     }
-    number.exponent = exponent;
 }
 
 } // namespace
@@ -118,11 +117,7 @@ std::optional<std::size_t> scanhexfloat(const Text& text, std::size_t start,
         number.digits.push_back('1');
         number.exponent = 400;
     } else if (top >= kBelowAnything) {
-        if (q >= 0)
-            setdigits(number, whole.shiftleft(static_cast<std::size_t>(q)).decimaldigits(), 0);
-        else // whole / 2^-q = whole × 5^-q / 10^-q
-            setdigits(number, whole.multiplypowerof5(static_cast<std::size_t>(-q)).decimaldigits(),
-                      q);
+        setdigits(number, exactdecimal(std::move(whole), q));
     }
     return i;
 }

@@ -1,68 +1,17 @@
 #include "narrowrounding.h"
 
-#include "decimalnumber.h"
 #include "hexdigits.h"
-#include "numberreader.h"
-#include "primitives.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
 
 namespace tessarin {
 namespace {
-
-// Magnitudes past these decimal places lie beyond every format here, binary64
-// included (below 1.8 × 10^308), or below half of its smallest subnormal
-// (2^-1075, about 2.5 × 10^-324).
-constexpr std::int64_t kLargestPlace = 400;
-constexpr std::int64_t kSmallestPlace = -400;
-
-Rational fromdecimal(const DecimalNumber& number) {
-    Rational value;
-    value.negative = number.negative;
-    if (number.digits.empty()) {
-        value.numerator = 0;
-        return value;
-    }
-    std::int64_t place = number.exponent + static_cast<std::int64_t>(number.digits.size());
-    if (place > kLargestPlace) {
-        value.numerator = 1;
-        value.numerator.multiplypowerof10(kLargestPlace);
-    } else if (place < kSmallestPlace) {
-        value.numerator = 1;
-        value.denominator.multiplypowerof10(-kSmallestPlace);
-    } else {
-        value.numerator = BigNumber::fromdigits(std::string_view(
-            number.digits.begin(),
-            static_cast<std::size_t>(number.digits.end() - number.digits.begin())));
-        if (number.exponent >= 0)
-            value.numerator.multiplypowerof10(static_cast<std::size_t>(number.exponent));
-        else
-            value.denominator.multiplypowerof10(static_cast<std::size_t>(-number.exponent));
-    }
-    return value;
-}
-
-Rational fromdouble(double d) {
-    Rational value;
-    value.negative = std::signbit(d);
-    int exponent = 0;
-    double fraction = std::frexp(std::fabs(d), &exponent); // d = fraction × 2^exponent
-    auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    value.numerator = whole;
-    if (exponent >= 0)
-        value.numerator.shiftleft(static_cast<std::size_t>(exponent));
-    else
-        value.denominator.shiftleft(static_cast<std::size_t>(-exponent));
-    return value;
-}
 
 // a ≥ b × 2^shift, for a shift of either sign.
 bool atleastshifted(const BigNumber& a, const BigNumber& b, std::int64_t shift) {
@@ -75,29 +24,6 @@ bool atleastshifted(const BigNumber& a, const BigNumber& b, std::int64_t shift) 
 }
 
 } // namespace
-
-std::optional<Rational> typedvalue(const DecimalFields& fields) {
-    if (encodesingle(fields).message)
-        return std::nullopt;
-    try {
-        bool minus = fields.sign == u"-";
-        double x = numval(fields.exponent);
-        if (x != std::trunc(x)) {
-            double d = numval(fields.mantissa) * power(10, x);
-            Rational value = fromdouble(d);
-            value.negative ^= minus;
-            return value;
-        }
-        DecimalNumber m = scandecimal(fields.mantissa);
-        // Far below -10^18 every mantissa gives zero, so x fits the integer.
-        scaleexponent(m, static_cast<std::int64_t>(std::clamp(x, -1e18, 1e18)));
-        Rational value = fromdecimal(m);
-        value.negative ^= minus;
-        return value;
-    } catch (const Failure&) { // not for fields that encodesingle accepted
-        return std::nullopt;
-    }
-}
 
 template <typename Format> Rounded<Format> roundraising(const Rational& value, Overflow overflow) {
     using Bits = typename Format::Bits;
@@ -314,26 +240,14 @@ NarrowRoundings narrowroundings(Single value) {
     return out;
 }
 
-std::optional<TypedRoundings> typedroundings(const DecimalFields& fields) {
-    auto typed = typedvalue(fields);
-    if (!typed)
-        return std::nullopt;
-    // typedvalue read the power already: a fractional one gave a double.
-    bool approximate = false;
-    try {
-        double x = numval(fields.exponent);
-        approximate = x != std::trunc(x);
-    } catch (const Failure&) {
-    }
-    return TypedRoundings{roundtyped<binary32>(*typed, approximate, Overflow::standard).raised,
-                          narrowroundings(*typed, approximate)};
+NarrowRoundings narrowroundings(const TypedNumber& typed) {
+    return narrowroundings(exactrational(typed), typed.fractionalpower);
 }
 
-std::optional<NarrowRoundings> narrowroundings(const DecimalFields& fields) {
-    auto roundings = typedroundings(fields);
-    if (!roundings)
-        return std::nullopt;
-    return roundings->narrower;
+TypedRoundings typedroundings(const TypedNumber& typed) {
+    Rational value = exactrational(typed);
+    return {roundtyped<binary32>(value, typed.fractionalpower, Overflow::standard).raised,
+            narrowroundings(value, typed.fractionalpower)};
 }
 
 } // namespace tessarin

@@ -5,32 +5,17 @@
 // the single again would round twice and can land one step off.
 #pragma once
 
-#include "bignumber.h"
-#include "conversion.h"
 #include "exactdecimal.h"
+#include "rational.h"
 #include "single.h"
 #include "singleformat.h"
+#include "text.h"
+#include "typednumber.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace tessarin {
-
-// ±numerator / denominator.
-struct Rational {
-    bool negative = false;
-    BigNumber numerator, denominator{1};
-};
-
-// The value encodesingle rounds, before its rounding; nothing where
-// encodesingle gives a Message. With a whole power of ten it is exactly what
-// was typed (the mantissa's digits as the reader keeps them, scaled by the
-// power); beyond 10^400 or below 10^-400 in magnitude a stand-in on the same
-// side, which every format up to binary64 rounds alike (to infinity, to
-// zero, raising the same exceptions). With a fractional power of ten no
-// finite text holds the value, and it is the double the encoder computes,
-// mantissa × 10^x, which the single is rounded from too.
-std::optional<Rational> typedvalue(const DecimalFields& fields);
 
 // The IEEE 754 exceptions a rounding raised, none of them trapped.
 struct Exceptions {
@@ -106,15 +91,15 @@ struct NarrowRoundings {
     // E4M3 that does not saturate (NaN past 448), where it differs from e4m3.
     std::optional<NarrowValue> e4m3nonsaturating;
 };
-// The typed value rounded once to each. `approximate` says the value stands
-// for one no finite text holds (a fractional power of ten): every rounding of
-// a nonzero one is then inexact.
+// The value rounded once to each. `approximate` says it stands for one no
+// finite text holds (a fractional power of ten): every rounding of a nonzero
+// one is then inexact.
 //   + 3.14159 E 0  ->  double 0x400921F9F01B866E 3.14159, half 0x4248 3.140625,
 //                      bfloat16 0x4049 3.140625, TF32 0x40490000, E5M2 0x42 3, E4M3 0x45 3.25
 //   + 500 E 0      ->  half 0x5FD0 500, E5M2 0x60 512, E4M3 0x7E 448 and 0x7F NaN, both overflowing
-NarrowRoundings narrowroundings(const Rational& typed, bool approximate = false);
-// Nothing where encodesingle gives a Message.
-std::optional<NarrowRoundings> narrowroundings(const DecimalFields& fields);
+NarrowRoundings narrowroundings(const Rational& value, bool approximate = false);
+// The typed value rounded once to each, as encodesingle read it.
+NarrowRoundings narrowroundings(const TypedNumber& typed);
 
 // The single rounded to each, the double exactly. Infinities stay infinite
 // (E4M3: ±448 saturating, NaN not), NaNs stay NaN, quiet, with the sign and
@@ -122,11 +107,11 @@ std::optional<NarrowRoundings> narrowroundings(const DecimalFields& fields);
 NarrowRoundings narrowroundings(Single value);
 
 // The typed value rounded once to the single, for what that raised, and to
-// the others; nothing where encodesingle gives a Message.
+// the others, as encodesingle read it.
 struct TypedRoundings {
     Exceptions tosingle;
     NarrowRoundings narrower;
 };
-std::optional<TypedRoundings> typedroundings(const DecimalFields& fields);
+TypedRoundings typedroundings(const TypedNumber& typed);
 
 } // namespace tessarin

@@ -42,17 +42,15 @@ std::optional<Ulp> ulp(Single value) {
 }
 
 std::optional<RoundingInterval> roundinginterval(Single value) {
-    using format = Single::format;
     if (!value.isfinite())
         return std::nullopt;
     // In quarters of the ULP, so that the closer lower bound at a binade's
     // first single is whole: the single below is half an ULP away.
     std::uint64_t m = value.significand();
-    bool binadestart = value.fraction() == 0 && value.exponentfield() > 1;
-    std::uint64_t below = m == 0 ? 0 : 4 * m - (binadestart ? 1 : 2);
+    std::uint64_t below = m == 0 ? 0 : 4 * m - (value.lowerboundaryiscloser() ? 1 : 2);
     std::uint64_t above = 4 * m + 2;
     bool included = m % 2 == 0;
-    static_assert(format::kFractionBits + 3 < 64);
+    static_assert(binary32::kFractionBits + 3 < 64);
 
     // A negative single's interval is the positive one's mirror image.
     bool negative = value.negative();

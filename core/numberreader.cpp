@@ -12,7 +12,7 @@ namespace {
 
 // Reads the number at the start of the text into `number` (fresh); gives the
 // index of the first character it did not take.
-std::size_t scan(const Text& text, DecimalNumber& number) {
+std::size_t scan(const Text& text, DecimalNumber& number, Notation& notation) {
     auto at = [&text](std::size_t k) { return halfwidth(text[k]); };
     std::size_t i = 0, n = text.size();
     while (i < n && isblank(text[i]))
@@ -23,6 +23,7 @@ std::size_t scan(const Text& text, DecimalNumber& number) {
     if (i + 1 < n && at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X')) {
         if (auto end = scanhexfloat(text, i + 2, number)) {
             number.negative = negative;
+            notation.hexfloat = true;
             return *end;
         }
     }
@@ -70,6 +71,7 @@ std::size_t scan(const Text& text, DecimalNumber& number) {
             for (; j < n && isdecimaldigit(at(j)); ++j)
                 e = std::min(e * 10 + (at(j) - u'0'), kExponentLimit);
             number.exponent = clampexponent(number.exponent + (negativeexponent ? -e : e));
+            notation.exponentletter = true;
             end = j;
         }
     }
@@ -82,14 +84,25 @@ std::size_t scan(const Text& text, DecimalNumber& number) {
 
 } // namespace
 
-DecimalNumber scandecimal(const Text& text) {
+DecimalNumber scandecimal(const Text& text, Notation* notation) {
     DecimalNumber number;
-    std::size_t end = scan(text, number);
+    Notation seen;
+    std::size_t end = scan(text, number, seen);
     // What was read holds no invisible character, and reading looks at most
     // two characters past it: only an invisible one there can have stopped it.
     if (hasinvisible(std::u16string_view(text).substr(end, 3))) {
         number = DecimalNumber();
-        scan(visibletext(text), number);
+        seen = Notation();
+        Text visible = visibletext(text);
+        end = scan(visible, number, seen);
+        seen.folded = true;
+    }
+    if (notation) {
+        // Anything but ASCII in what was read was folded into it.
+        seen.folded = seen.folded ||
+                      std::any_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
+                                  [](char16_t c) { return c >= 0x80; });
+        *notation = seen;
     }
     return number;
 }

@@ -4,12 +4,14 @@
 
 #include "decimalnumber.h"
 #include "text.h"
+#include "typednumber.h"
 
 namespace tessarin {
 
 // Reads the number at the start of the text the way numval does (see
-// primitives.h), exactly: nothing is rounded yet.
-DecimalNumber scandecimal(const Text& text);
+// primitives.h), exactly: nothing is rounded yet. With `notation`, also says
+// how the number was written.
+DecimalNumber scandecimal(const Text& text, Notation* notation = nullptr);
 
 // numval(text) == 0, with the same Failure, but cheap for the common cases.
 bool readsaszero(const Text& text);

@@ -45,9 +45,6 @@ template <typename Predicate> std::u16string_view trimmed(std::u16string_view s,
         s.remove_suffix(1);
     return s;
 }
-std::u16string_view blanktrimmed(std::u16string_view s) {
-    return trimmed(s, [](char16_t c) { return isblank(c); });
-}
 
 // The text without its groups' separators, and where each separator stood.
 struct Groups {
@@ -78,11 +75,12 @@ std::optional<Groups> splitgroups(std::u16string_view body) {
     return groups;
 }
 
-// Two unsigned decimals, a comma and blanks between them: high word first.
+// Two unsigned decimals, a comma between them with blanks or line breaks
+// around it (two rows of a register table): high word first.
 std::optional<std::uint32_t> decimalwords(std::u16string_view body) {
     auto comma = body.find(u',');
-    auto high = digitsvalue(blanktrimmed(body.substr(0, comma)), 10, 1, kWordDecimalDigits);
-    auto low = digitsvalue(blanktrimmed(body.substr(comma + 1)), 10, 1, kWordDecimalDigits);
+    auto high = digitsvalue(trimmed(body.substr(0, comma), isaround), 10, 1, kWordDecimalDigits);
+    auto low = digitsvalue(trimmed(body.substr(comma + 1), isaround), 10, 1, kWordDecimalDigits);
     if (!high || !low || *high > kLargestWord || *low > kLargestWord)
         return std::nullopt;
     return *high << kWordBits | *low;

@@ -1,10 +1,7 @@
 #include "roundingerror.h"
 
 #include "bignumber.h"
-#include "decimalnumber.h"
 #include "decimaltext.h"
-#include "numberreader.h"
-#include "primitives.h"
 
 #include <algorithm>
 #include <array>
@@ -89,28 +86,19 @@ Text approximateerror(const DecimalNumber& typed, double x, Single stored) {
 
 } // namespace
 
-std::optional<RoundingError> roundingerror(const DecimalFields& fields, Single stored) {
+RoundingError roundingerror(const TypedNumber& typed, Single stored) {
     using Bound = RoundingError::Bound;
-    try {
-        double x = numval(fields.exponent);
-        DecimalNumber typed = scandecimal(fields.mantissa);
-        if (fields.sign == u"-")
-            typed.negative = !typed.negative;
-        if (x != std::trunc(x))
-            return RoundingError{Bound::approximate, approximateerror(typed, x, stored)};
-        scaleexponent(typed, static_cast<std::int64_t>(std::clamp(x, -1e18, 1e18)));
-        Difference error = exacterror(typed, stored);
-        if (typed.digits.size() <= kKeptDigits)
-            return RoundingError{Bound::exact, error.text()};
-        // The last digit stood in for dropped ones, so the typed value is known
-        // to one unit there: the error is certain only far above that unit.
-        std::int64_t certain = typed.exponent + 2 + static_cast<std::int64_t>(kErrorDigits);
-        if (!error.digits.empty() && error.leading() >= certain)
-            return RoundingError{Bound::approximate, error.text()};
-        return RoundingError{Bound::below, widen(join({"1", exponenttext(certain + 1)}))};
-    } catch (const Failure&) { // not for fields that encodesingle accepted
-        return std::nullopt;
-    }
+    if (typed.fractionalpower)
+        return {Bound::approximate, approximateerror(typed.exact, typed.power, stored)};
+    Difference error = exacterror(typed.exact, stored);
+    if (typed.exact.digits.size() <= kKeptDigits)
+        return {Bound::exact, error.text()};
+    // The last digit stood in for dropped ones, so the typed value is known
+    // to one unit there: the error is certain only far above that unit.
+    std::int64_t certain = typed.exact.exponent + 2 + static_cast<std::int64_t>(kErrorDigits);
+    if (!error.digits.empty() && error.leading() >= certain)
+        return {Bound::approximate, error.text()};
+    return {Bound::below, widen(join({"1", exponenttext(certain + 1)}))};
 }
 
 } // namespace tessarin

@@ -1,10 +1,9 @@
 // How far the single that encodesingle stored lies from the value typed.
 #pragma once
 
-#include "conversion.h"
 #include "single.h"
-
-#include <optional>
+#include "text.h"
+#include "typednumber.h"
 
 namespace tessarin {
 
@@ -21,10 +20,9 @@ struct RoundingError {
 // The typed value minus the value stored in `stored`, to four significant
 // digits (-1.184E-07), or "0" when the typed value is stored exactly. Exact
 // for whole powers of ten; approximate for a fractional power of ten, or a
-// mantissa of more digits than the reader keeps. Nothing for fields that
-// encodesingle refuses.
+// mantissa of more digits than the reader keeps.
 //   + 3.14159 E 0   ->  exact, -1.184E-07
 //   + 2 E 0.5       ->  approximate, -7.67E-08
-std::optional<RoundingError> roundingerror(const DecimalFields& fields, Single stored);
+RoundingError roundingerror(const TypedNumber& typed, Single stored);
 
 } // namespace tessarin

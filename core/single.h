@@ -18,8 +18,6 @@ enum class SingleKind { zero, subnormal, normal, infinity, nan };
 
 class Single {
 public:
-    using format = binary32;
-
     constexpr explicit Single(std::uint32_t bits) noexcept : pattern(bits) {}
     static Single of(float value) noexcept { return Single(std::bit_cast<std::uint32_t>(value)); }
 
@@ -36,27 +34,40 @@ public:
     constexpr std::uint32_t bits() const noexcept { return pattern; }
     float value() const noexcept { return std::bit_cast<float>(pattern); }
 
-    constexpr bool negative() const noexcept { return (pattern & format::kSignMask) != 0; }
-    constexpr int exponentfield() const noexcept { return format::exponentfield(pattern); }
-    constexpr std::uint32_t fraction() const noexcept { return format::fraction(pattern); }
+    constexpr bool negative() const noexcept { return (pattern & binary32::kSignMask) != 0; }
+    constexpr int exponentfield() const noexcept { return binary32::exponentfield(pattern); }
+    constexpr std::uint32_t fraction() const noexcept { return binary32::fraction(pattern); }
 
     constexpr SingleKind kind() const noexcept;
-    constexpr bool isfinite() const noexcept { return !format::isspecialfield(exponentfield()); }
-    constexpr bool isnan() const noexcept { return format::isnan(pattern); }
-    constexpr bool isinfinite() const noexcept { return format::isinfinite(pattern); }
-    constexpr bool iszero() const noexcept { return (pattern & ~format::kSignMask) == 0; }
+    constexpr bool isfinite() const noexcept { return !binary32::isspecialfield(exponentfield()); }
+    constexpr bool isnan() const noexcept { return binary32::isnan(pattern); }
+    constexpr bool isinfinite() const noexcept { return binary32::isinfinite(pattern); }
+    constexpr bool iszero() const noexcept { return (pattern & ~binary32::kSignMask) == 0; }
 
     // |value| = significand × 2^power, for a finite single; the significand
     // carries the hidden bit of a normal one.
     constexpr std::uint32_t significand() const noexcept {
-        return format::isdenormalfield(exponentfield()) ? fraction()
-                                                        : fraction() | format::kHiddenBit;
+        return binary32::isdenormalfield(exponentfield()) ? fraction()
+                                                          : fraction() | binary32::kHiddenBit;
     }
     constexpr int power() const noexcept {
         int field = exponentfield();
-        return (format::isdenormalfield(field) ? format::kSubnormalExponent
-                                               : field - format::kExponentBias) -
-               format::kFractionBits;
+        return (binary32::isdenormalfield(field) ? binary32::kSubnormalExponent
+                                                 : field - binary32::kExponentBias) -
+               binary32::kFractionBits;
+    }
+
+    // A NaN's first fraction bit says whether it is quiet (set) or signalling.
+    constexpr bool isquietnan() const noexcept {
+        return isnan() && (pattern & binary32::kQuietBit) != 0;
+    }
+    constexpr bool issignallingnan() const noexcept { return isnan() && !isquietnan(); }
+
+    // At a binade's first single (fraction 0, exponent field 2 or more) the
+    // single below is half as far away as the one above, so the lower bound
+    // of its rounding interval is the closer one.
+    constexpr bool lowerboundaryiscloser() const noexcept {
+        return fraction() == 0 && exponentfield() > 1;
     }
 
     // IEEE 754 nextUp and nextDown: the next single above or below. Up from
@@ -68,15 +79,15 @@ public:
 
     // The 32 binary digits, sign bit first, and the three field texts cut from them.
     struct Digits {
-        std::array<char16_t, format::kBits> all;
+        std::array<char16_t, binary32::kBits> all;
 
         constexpr std::u16string_view text() const noexcept { return {all.data(), all.size()}; }
         constexpr std::u16string_view signbit() const noexcept { return text().substr(0, 1); }
         constexpr std::u16string_view exponentbits() const noexcept {
-            return text().substr(1, format::kExponentBits);
+            return text().substr(1, binary32::kExponentBits);
         }
         constexpr std::u16string_view fractionbits() const noexcept {
-            return text().substr(1 + format::kExponentBits);
+            return text().substr(1 + binary32::kExponentBits);
         }
     };
     constexpr Digits digits() const noexcept {
@@ -94,9 +105,9 @@ private:
 
 constexpr SingleKind Single::kind() const noexcept {
     int field = exponentfield();
-    if (format::isdenormalfield(field))
+    if (binary32::isdenormalfield(field))
         return fraction() == 0 ? SingleKind::zero : SingleKind::subnormal;
-    if (format::isspecialfield(field))
+    if (binary32::isspecialfield(field))
         return fraction() == 0 ? SingleKind::infinity : SingleKind::nan;
     return SingleKind::normal;
 }
@@ -104,13 +115,13 @@ constexpr SingleKind Single::kind() const noexcept {
 constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,
                                                    std::u16string_view exponentbits,
                                                    std::u16string_view fractionbits) noexcept {
-    constexpr int lengths[] = {1, format::kExponentBits, format::kFractionBits};
+    constexpr int lengths[] = {1, binary32::kExponentBits, binary32::kFractionBits};
     std::u16string_view fields[] = {signbit, exponentbits, fractionbits};
     std::uint32_t bits = 0;
     // What the fields almost always hold, ASCII digits of the right lengths,
     // in one loop without a branch on the (unpredictable) bits.
-    if (signbit.size() == 1 && exponentbits.size() == format::kExponentBits &&
-        fractionbits.size() == format::kFractionBits) {
+    if (signbit.size() == 1 && exponentbits.size() == binary32::kExponentBits &&
+        fractionbits.size() == binary32::kFractionBits) {
         bool binary = true;
         for (std::u16string_view field : fields)
             for (char16_t c : field) {
@@ -141,7 +152,7 @@ constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,
 // On the magnitude's pattern the order of singles is the order of integers,
 // so a step is one unit up or down there, crossing zero by the sign.
 constexpr std::optional<Single> Single::nextup() const noexcept {
-    if (isnan() || pattern == format::kPositiveInfinity)
+    if (isnan() || pattern == binary32::kPositiveInfinity)
         return std::nullopt;
     if (iszero())
         return Single(1);
@@ -149,10 +160,10 @@ constexpr std::optional<Single> Single::nextup() const noexcept {
 }
 
 constexpr std::optional<Single> Single::nextdown() const noexcept {
-    if (isnan() || pattern == (format::kSignMask | format::kPositiveInfinity))
+    if (isnan() || pattern == (binary32::kSignMask | binary32::kPositiveInfinity))
         return std::nullopt;
     if (iszero())
-        return Single(format::kSignMask | 1);
+        return Single(binary32::kSignMask | 1);
     return Single(negative() ? pattern + 1 : pattern - 1);
 }
 

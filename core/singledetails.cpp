@@ -1,43 +1,37 @@
 #include "singledetails.h"
 
 namespace tessarin {
-namespace {
 
-SingleDetails describe(Single pattern) {
-    return {pattern,
-            hexpattern(pattern),
-            exactvalue(pattern),
-            shortesttext(pattern),
-            hexfloattext(pattern),
+SingleDetails singledetails(Single single) {
+    return {single,
+            hexpattern(single),
+            exactvalue(single),
+            shortesttext(single),
+            hexfloattext(single),
             std::nullopt,
-            neighbours(pattern),
-            ulp(pattern),
-            roundinginterval(pattern),
+            neighbours(single),
+            ulp(single),
+            roundinginterval(single),
             std::nullopt,
             std::nullopt};
 }
 
-} // namespace
-
-SingleDetails encodeddetails(const DecimalFields& fields, Single pattern) {
-    SingleDetails details = describe(pattern);
-    details.error = roundingerror(fields, pattern);
-    if (auto roundings = typedroundings(fields)) {
-        details.raised = roundings->tosingle;
-        details.narrower = roundings->narrower;
-    }
+std::optional<SingleDetails> encodeddetails(const EncodeOutcome& outcome) {
+    if (outcome.message)
+        return std::nullopt;
+    SingleDetails details = singledetails(outcome.single);
+    details.error = roundingerror(outcome.typed, outcome.single);
+    TypedRoundings roundings = typedroundings(outcome.typed);
+    details.raised = roundings.tosingle;
+    details.narrower = roundings.narrower;
     return details;
 }
 
-std::optional<SingleDetails> decodeddetails(const BinaryFields& fields) {
-    // The sign bit is an ASCII digit, as the decoder compares it.
-    if (fields.signbit != u"0" && fields.signbit != u"1")
+std::optional<SingleDetails> decodeddetails(const DecodeOutcome& outcome) {
+    if (!outcome.single)
         return std::nullopt;
-    auto pattern = Single::fromfields(fields.signbit, fields.exponentbits, fields.fractionbits);
-    if (!pattern)
-        return std::nullopt;
-    SingleDetails details = describe(*pattern);
-    details.narrower = narrowroundings(*pattern);
+    SingleDetails details = singledetails(*outcome.single);
+    details.narrower = narrowroundings(*outcome.single);
     return details;
 }
 

@@ -1,5 +1,6 @@
 // Everything the window tells about the single it just showed, as values:
-// the pattern itself, its texts and, after encoding, the rounding error.
+// the pattern itself, its texts and, after encoding, what rounding did to
+// the number typed.
 #pragma once
 
 #include "conversion.h"
@@ -32,12 +33,15 @@ struct SingleDetails {
     std::optional<NarrowRoundings> narrower;
 };
 
-// The single that encodesingle just made from `fields`.
-SingleDetails encodeddetails(const DecimalFields& fields, Single pattern);
+// The single alone.
+SingleDetails singledetails(Single single);
 
-// The single that the bit fields spell out, when they hold one binary digit,
-// eight and 23 (full-width digits count in the exponent and fraction, as the
-// decoder reads them; the sign bit is ASCII); nothing for any other fields.
-std::optional<SingleDetails> decodeddetails(const BinaryFields& fields);
+// The single that encodesingle made, with what rounding did to the number it
+// read; nothing for an outcome with a Message.
+std::optional<SingleDetails> encodeddetails(const EncodeOutcome& outcome);
+
+// The single that decodesingle read, when the fields spelled a whole pattern;
+// nothing otherwise.
+std::optional<SingleDetails> decodeddetails(const DecodeOutcome& outcome);
 
 } // namespace tessarin

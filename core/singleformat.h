@@ -128,9 +128,6 @@ using tf32 = binaryformat<8, 10>;
 using e5m2 = binaryformat<5, 2>;
 using e4m3 = binaryformat<4, 3, Specials::nanonly>;
 
-// The single's layout under its old name, for the code that says single::kBits.
-using single = binary32;
-
 static_assert(binary32::kExponentBias == 127 && binary32::kSubnormalExponent == -126);
 static_assert(binary16::kExponentBias == 15 && binary16::kLargestExponent == 15);
 static_assert(binary32::kExactDigits == 7 && binary32::kExactPowerOfTen == 10);

@@ -2,6 +2,7 @@
 
 #include "images.h"
 #include "qtext.h"
+#include "valuetexts.h"
 
 #include <QAccessibleWidget>
 #include <QHelpEvent>
@@ -11,8 +12,6 @@
 #include <QToolTip>
 
 namespace {
-
-using format = tessarin::Single::format;
 
 // The cells' layout, in device-independent pixels: the sign cell, then the
 // exponent's and the fraction's runs, each cell 7 wide with 1 between them.
@@ -33,11 +32,6 @@ QAccessibleInterface* factory(const QString& classname, QObject* object) {
     return nullptr;
 }
 
-QString hex(tessarin::Single single) {
-    return QStringLiteral("0x") +
-           QString::number(single.bits(), 16).toUpper().rightJustified(8, QLatin1Char('0'));
-}
-
 // "位模式 0 10000000 10010010000111111010000（0x40490FD0）"
 QString description(const std::optional<tessarin::Single>& single) {
     if (!single)
@@ -45,7 +39,7 @@ QString description(const std::optional<tessarin::Single>& single) {
     const auto digits = single->digits();
     return QStringLiteral("位模式 %1 %2 %3（%4）")
         .arg(qtext(digits.signbit()), qtext(digits.exponentbits()), qtext(digits.fractionbits()),
-             hex(*single));
+             qtext(tessarin::hexpattern(*single)));
 }
 
 // "第 31 位 · 符号位", "第 30 位 · 阶码位 2^7", "第 22 位 · 尾数位 2^-1"
@@ -55,9 +49,9 @@ QString cellname(int bit) {
     case 0:
         return number + QStringLiteral("符号位");
     case 1:
-        return number + QStringLiteral("阶码位 2^%1").arg(bit - format::kFractionBits);
+        return number + QStringLiteral("阶码位 2^%1").arg(bit - tessarin::binary32::kFractionBits);
     default:
-        return number + QStringLiteral("尾数位 2^%1").arg(bit - format::kFractionBits);
+        return number + QStringLiteral("尾数位 2^%1").arg(bit - tessarin::binary32::kFractionBits);
     }
 }
 
@@ -97,7 +91,7 @@ void BitCells::fieldschanged() {
 
 int BitCells::bitat(QPointF point) const {
     // Each cell with half the room around it, so that no click falls between two.
-    for (int bit = format::kBits - 1; bit >= 0; --bit)
+    for (int bit = tessarin::binary32::kBits - 1; bit >= 0; --bit)
         if (cell(bit).adjusted(-1, -2, 1, 2).contains(point))
             return bit;
     return -1;
@@ -119,7 +113,7 @@ void BitCells::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, title());
-    for (int bit = 0; bit < format::kBits; ++bit) {
+    for (int bit = 0; bit < tessarin::binary32::kBits; ++bit) {
         QRectF box = cell(bit);
         if (!pattern) {
             painter.setPen(QPen(kEmpty, kEmptyPen));

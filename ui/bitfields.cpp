@@ -31,7 +31,7 @@ void writesingle(const BitFields& fields, tessarin::Single single) {
 
 bool flipbit(const BitFields& fields, int bit) {
     auto single = readsingle(fields);
-    if (!single || bit < 0 || bit >= tessarin::Single::format::kBits)
+    if (!single || bit < 0 || bit >= tessarin::binary32::kBits)
         return false;
     // Only the flipped character changes: a full-width digit elsewhere stays as typed.
     BitPlace place = placeofbit(bit);

@@ -26,12 +26,11 @@ struct BitPlace {
     int position; // character within that field's text
 };
 constexpr BitPlace placeofbit(int bit) {
-    using format = tessarin::Single::format;
-    constexpr int fractionbits = format::kFractionBits;
-    if (bit >= fractionbits + format::kExponentBits)
+    constexpr int fractionbits = tessarin::binary32::kFractionBits;
+    if (bit >= fractionbits + tessarin::binary32::kExponentBits)
         return {0, 0};
     if (bit >= fractionbits)
-        return {1, fractionbits + format::kExponentBits - 1 - bit};
+        return {1, fractionbits + tessarin::binary32::kExponentBits - 1 - bit};
     return {2, fractionbits - 1 - bit};
 }
 

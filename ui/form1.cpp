@@ -169,7 +169,7 @@ void Form1::Command2_Click() {
         Text4->setText(qtext(bitfields.signbit));
         Text5->setText(qtext(bitfields.exponentbits));
         Text6->setText(qtext(bitfields.fractionbits));
-        Label2->showdetails(tessarin::encodeddetails(fields, outcome.single));
+        Label2->showdetails(tessarin::encodeddetails(outcome));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
@@ -186,7 +186,7 @@ void Form1::Command1_Click() {
         if (outcome.output().empty())
             return;
         Label2->setText(qtext(outcome.output()));
-        Label2->showdetails(tessarin::decodeddetails(fields));
+        Label2->showdetails(tessarin::decodeddetails(outcome));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -34,7 +34,7 @@ QString kindof(tessarin::Single single) {
         return single.negative() ? QStringLiteral("负无穷大：阶码位全为 1，尾数位全为 0")
                                  : QStringLiteral("正无穷大：阶码位全为 1，尾数位全为 0");
     case SingleKind::nan:
-        return single.fraction() & tessarin::Single::format::kQuietBit
+        return single.isquietnan()
                    ? QStringLiteral("非数（NaN）：阶码位全为 1，尾数位不全为 0；静默 NaN")
                    : QStringLiteral("非数（NaN）：阶码位全为 1，尾数位不全为 0；信号 NaN");
     case SingleKind::normal:

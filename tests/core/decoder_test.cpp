@@ -44,6 +44,7 @@ TEST(Decode, FractionTextAsTyped) {
         {u"0", u"01111110", u"1", "+0.75"},
         {u"0", u"10011000", u"1", "+12"}, // e = 25: the zeros follow the typed digits
         {u"0", u"01111111", u"20000000000000000000000", "+2"}, // 23 characters, not all bits
+        {u"0", u"10010110", z23 + u"9", "+8388608"}, // e = 23: a 24th character is not read
     };
     checkall(cases);
 }

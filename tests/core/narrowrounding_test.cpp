@@ -23,6 +23,28 @@ DecimalFields fields(std::u16string_view sign, std::u16string_view mantissa,
     return {Text(sign), Text(mantissa), Text(exponent)};
 }
 
+// The value encodesingle read from the fields, exactly; nothing with a Message.
+std::optional<Rational> typedvalue(const DecimalFields& typed) {
+    EncodeOutcome outcome = encodesingle(typed);
+    if (outcome.message)
+        return std::nullopt;
+    return exactrational(outcome.typed);
+}
+
+std::optional<NarrowRoundings> narrowed(const DecimalFields& typed) {
+    EncodeOutcome outcome = encodesingle(typed);
+    if (outcome.message)
+        return std::nullopt;
+    return narrowroundings(outcome.typed);
+}
+
+std::optional<TypedRoundings> typedroundings(const DecimalFields& typed) {
+    EncodeOutcome outcome = encodesingle(typed);
+    if (outcome.message)
+        return std::nullopt;
+    return tessarin::typedroundings(outcome.typed);
+}
+
 template <typename Format> std::uint64_t rounded(const DecimalFields& typed) {
     auto value = typedvalue(typed);
     EXPECT_TRUE(value) << utf8(typed.mantissa);
@@ -109,7 +131,7 @@ TEST(NarrowRounding, RoundsOnceNotThroughTheSingle) {
 }
 
 TEST(NarrowRounding, HexAndStoredValue) {
-    auto pi = narrowroundings(fields(u"+", u"3.14159", u"0"));
+    auto pi = narrowed(fields(u"+", u"3.14159", u"0"));
     ASSERT_TRUE(pi);
     EXPECT_EQ(pi->half.bits, 0x4248);
     EXPECT_EQ(pi->half.hex, u"0x4248");
@@ -117,14 +139,14 @@ TEST(NarrowRounding, HexAndStoredValue) {
     EXPECT_EQ(pi->bfloat16.hex, u"0x4049");
     EXPECT_EQ(pi->bfloat16.value, u"3.140625");
 
-    auto large = narrowroundings(fields(u"-", u"1", u"5"));
+    auto large = narrowed(fields(u"-", u"1", u"5"));
     ASSERT_TRUE(large);
     EXPECT_EQ(large->half.hex, u"0xFC00");
     EXPECT_EQ(large->half.value, u"-Infinity");
     EXPECT_EQ(large->bfloat16.hex, u"0xC7C3");
     EXPECT_EQ(large->bfloat16.value, u"-99840");
 
-    auto tiny = narrowroundings(fields(u"+", u"1", u"-40"));
+    auto tiny = narrowed(fields(u"+", u"1", u"-40"));
     ASSERT_TRUE(tiny);
     EXPECT_EQ(tiny->half.hex, u"0x0000");
     EXPECT_EQ(tiny->half.value, u"0");
@@ -132,9 +154,9 @@ TEST(NarrowRounding, HexAndStoredValue) {
     EXPECT_EQ(tiny->bfloat16.value, u"9.1835496157991211…E-41");
 
     // Where the encoder gives a Message there is nothing to round.
-    EXPECT_FALSE(narrowroundings(fields(u"+", u"1", u"39")));
-    EXPECT_FALSE(narrowroundings(fields(u"?", u"1", u"0")));
-    EXPECT_FALSE(narrowroundings(fields(u"+", u"1", u"400")));
+    EXPECT_FALSE(narrowed(fields(u"+", u"1", u"39")));
+    EXPECT_FALSE(narrowed(fields(u"?", u"1", u"0")));
+    EXPECT_FALSE(narrowed(fields(u"+", u"1", u"400")));
 }
 
 namespace {

@@ -57,6 +57,8 @@ TEST(PatternText, AcceptedSpellings) {
         {u"16457, 4048", ByteOrder::written, 0x40490FD0},
         {u"16457,4048", ByteOrder::written, 0x40490FD0},
         {u" 16457 ,\t04048\r\n", ByteOrder::written, 0x40490FD0},
+        {u"24687\n, 61218", ByteOrder::written, 0x606FEF22}, // two rows of a register table
+        {u"16457,\r\n4048", ByteOrder::written, 0x40490FD0},
         {u"１６４５７，４０４８", ByteOrder::written, 0x40490FD0}, // full-width comma
         {u"65535, 65535", ByteOrder::written, 0xFFFFFFFF},
         {u"0, 0", ByteOrder::written, 0},
@@ -138,7 +140,6 @@ TEST(PatternText, NearMisses) {
         u"16457 4048", // decimals need the comma
         u"16_457, 4048",
         u"16457_, 4048",
-        u"16457,\n4048",
         u"-16457, 4048",
         u"+16457, 4048",
         u"0x4049, 0x0FD0",

@@ -97,14 +97,14 @@ std::string errorof(const char16_t* sign, const char16_t* mantissa, const char16
     DecimalFields fields{sign, mantissa, exponent};
     auto outcome = encodesingle(fields);
     EXPECT_FALSE(outcome.message);
-    auto error = roundingerror(fields, outcome.single);
-    if (!error)
+    if (outcome.message)
         return "none";
+    auto error = roundingerror(outcome.typed, outcome.single);
     using Bound = RoundingError::Bound;
-    std::string mark = error->bound == Bound::approximate ? "≈"
-                       : error->bound == Bound::below     ? "below "
-                                                          : "";
-    return mark + utf8(error->value);
+    std::string mark = error.bound == Bound::approximate ? "≈"
+                       : error.bound == Bound::below     ? "below "
+                                                         : "";
+    return mark + utf8(error.value);
 }
 
 } // namespace
@@ -213,7 +213,9 @@ TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
 }
 
 TEST(SingleDetails, EncodedDetailsHoldTheSingleAndItsError) {
-    auto encoded = encodeddetails({u"+", u"3.14159", u"0"}, Single(0x40490FD0));
+    auto details = encodeddetails(encodesingle({u"+", u"3.14159", u"0"}));
+    ASSERT_TRUE(details);
+    const SingleDetails& encoded = *details;
     EXPECT_EQ(encoded.single, Single(0x40490FD0));
     EXPECT_EQ(encoded.hex, u"0x40490FD0");
     EXPECT_EQ(encoded.exact, u"3.141590118408203125");
@@ -222,7 +224,7 @@ TEST(SingleDetails, EncodedDetailsHoldTheSingleAndItsError) {
     ASSERT_TRUE(encoded.error);
     EXPECT_EQ(encoded.error->bound, RoundingError::Bound::exact);
     EXPECT_EQ(encoded.error->value, u"-1.184E-07");
-    auto infinity = decodeddetails({u"0", u"11111111", Text(23, u'0')});
+    auto infinity = decodeddetails(decodesingle({u"0", u"11111111", Text(23, u'0')}));
     ASSERT_TRUE(infinity);
     EXPECT_EQ(infinity->hex, u"0x7F800000");
     EXPECT_TRUE(infinity->exact.empty() && infinity->shortest.empty() &&
@@ -231,12 +233,12 @@ TEST(SingleDetails, EncodedDetailsHoldTheSingleAndItsError) {
 
 TEST(SingleDetails, OnlyWholeBitFieldsDescribeASingle) {
     const Text z23(23, u'0');
-    EXPECT_EQ(decodeddetails({u"0", u"０１１１１１１１", z23})->hex, u"0x3F800000");
+    EXPECT_EQ(decodeddetails(decodesingle({u"0", u"０１１１１１１１", z23}))->hex, u"0x3F800000");
     for (BinaryFields fields :
          {BinaryFields{u"0", u"01111111", u""}, BinaryFields{u"0", u"01111111", u"1"},
           BinaryFields{u"0", u"0111111a", z23},
           BinaryFields{u"0", u"01111111", u"20000000000000000000000"},
           BinaryFields{u"１", u"01111111", z23}}) {
-        EXPECT_FALSE(decodeddetails(fields)) << utf8(fields.fractionbits);
+        EXPECT_FALSE(decodeddetails(decodesingle(fields))) << utf8(fields.fractionbits);
     }
 }

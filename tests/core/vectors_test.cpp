@@ -27,7 +27,7 @@ TEST(Vectors, EveryLineEncodesToItsFloat32Column) {
             auto bits = static_cast<std::uint32_t>(std::stoul(line.substr(5, 8), nullptr, 16));
             std::string decimal = line.substr(31);
             auto outcome = encodesingle({u"+", u16(decimal), u""});
-            bool infinite = single::isinfinite(bits);
+            bool infinite = binary32::isinfinite(bits);
             bool ok = infinite ? outcome.message == msgUnknown
                                : !outcome.message && utf8(outcome.bits()) == bitstext(bits);
             if (!ok && ++failures <= 20)

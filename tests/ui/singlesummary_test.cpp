@@ -14,13 +14,14 @@ namespace {
 
 std::string decoded(std::uint32_t bits) {
     std::string digits = bitstext(bits);
-    return singlesummary(decodeddetails({u16(digits.substr(0, 1)), u16(digits.substr(1, 8)),
-                                         u16(digits.substr(9))}))
+    return singlesummary(
+               decodeddetails(decodesingle(
+                   {u16(digits.substr(0, 1)), u16(digits.substr(1, 8)), u16(digits.substr(9))})))
         .toStdString();
 }
 
 std::string encoded(const DecimalFields& fields) {
-    return singlesummary(encodeddetails(fields, encodesingle(fields).single)).toStdString();
+    return singlesummary(encodeddetails(encodesingle(fields))).toStdString();
 }
 
 bool has(const std::string& summary, const char* part) {
@@ -131,6 +132,6 @@ TEST(SingleSummary, RoundingErrorAfterEncoding) {
 TEST(SingleSummary, IncompleteBitFieldsDescribeNoSingle) {
     EXPECT_EQ(singlesummary(std::nullopt).toStdString(),
               "位域不是完整的 1 + 8 + 23 位二进制数字，没有可以说明的单精度数。");
-    EXPECT_EQ(singlesummary(decodeddetails({u"0", u"01111111", u"1"})),
+    EXPECT_EQ(singlesummary(decodeddetails(decodesingle({u"0", u"01111111", u"1"}))),
               singlesummary(std::nullopt));
 }
