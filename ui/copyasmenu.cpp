@@ -25,9 +25,9 @@ const std::array<Form, 7> kForms{{
     {u"内存字节（小端）", tessarin::memorybytes},
     {u"C 字节数组（小端）", tessarin::bytearray},
     {u"16 位寄存器（高字在前）",
-     [](Single s) { return tessarin::registerwords(s, tessarin::WordOrder::highfirst); }},
+     [](Single s) { return tessarin::registerwords(s, tessarin::WordOrder::abcd); }},
     {u"16 位寄存器（字交换）",
-     [](Single s) { return tessarin::registerwords(s, tessarin::WordOrder::lowfirst); }},
+     [](Single s) { return tessarin::registerwords(s, tessarin::WordOrder::cdab); }},
 }};
 
 } // namespace
