@@ -16,7 +16,7 @@ enum class WordOrder {
 };
 
 inline constexpr std::array<WordOrder, 4> allwordorders{WordOrder::abcd, WordOrder::cdab,
-                                                       WordOrder::badc, WordOrder::dcba};
+                                                        WordOrder::badc, WordOrder::dcba};
 
 // The pattern's bytes in `order`, read as a number written most significant
 // first: what the two registers hold, high register first. Each order is its
