@@ -246,8 +246,9 @@ NarrowRoundings narrowroundings(const TypedNumber& typed) {
 
 TypedRoundings typedroundings(const TypedNumber& typed) {
     Rational value = exactrational(typed);
-    return {roundtyped<binary32>(value, typed.fractionalpower, Overflow::standard).raised,
-            narrowroundings(value, typed.fractionalpower)};
+    Rounded<binary32> single =
+        roundtyped<binary32>(value, typed.fractionalpower, Overflow::standard);
+    return {single.bits, single.raised, narrowroundings(value, typed.fractionalpower)};
 }
 
 } // namespace tessarin

@@ -38,7 +38,7 @@ enum class Overflow {
 template <typename Format> struct Rounded {
     typename Format::Bits bits = 0; // the pattern, in the low bits
     Exceptions raised;
-    bool tiny = false; // nonzero and below the smallest normal after rounding
+    bool tiny = false; // a nonzero value below the smallest normal after rounding
 };
 
 // The value rounded to nearest, ties to even, into Format's pattern:
@@ -109,6 +109,7 @@ NarrowRoundings narrowroundings(Single value);
 // The typed value rounded once to the single, for what that raised, and to
 // the others, as encodesingle read it.
 struct TypedRoundings {
+    std::uint32_t single = 0; // the single this rounding gave, as the encoder's should be
     Exceptions tosingle;
     NarrowRoundings narrower;
 };

@@ -120,7 +120,7 @@ using binary32 = binaryformat<8, 23>;  // single precision
 using binary16 = binaryformat<5, 10>;  // half precision
 using bfloat16 = binaryformat<8, 7>;   // the upper half of a single
 using binary64 = binaryformat<11, 52>; // double precision
-// NVIDIA's TensorFloat-32: a single's range with half precision's fraction,
+// TensorFloat-32 (TF32): a single's range with half precision's fraction,
 // 19 bits, written as the upper 19 of a 32-bit word.
 using tf32 = binaryformat<8, 10>;
 // The two 8-bit floats of the open specification: E5M2 as IEEE 754 would

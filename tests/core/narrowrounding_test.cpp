@@ -486,8 +486,10 @@ TEST(NarrowRounding, ExceptionsOfTheSingle) {
         {u"0", u"0.5", kExact},
     };
     for (const auto& c : cases) {
-        auto roundings = typedroundings(fields(u"+", c.mantissa, c.exponent));
+        DecimalFields typed = fields(u"+", c.mantissa, c.exponent);
+        auto roundings = typedroundings(typed);
         ASSERT_TRUE(roundings) << utf8(c.mantissa);
+        EXPECT_EQ(roundings->single, encodesingle(typed).single.bits()) << utf8(c.mantissa);
         expectraised(roundings->tosingle, c.raised, utf8(c.mantissa) + "E" + utf8(c.exponent));
     }
     // The single's overflow is the encoder's Message, and nothing rounds.
