@@ -94,11 +94,14 @@ QString raisedtext(const tessarin::Exceptions& raised) {
 }
 
 // "0x4248 = 3.140625（不精确）": the pattern, the value the format stores
-// and what rounding to it raised.
+// and what rounding to it raised; a quiet NaN, which has no value to be
+// exact, raises nothing and says nothing.
 QString narrowtext(const tessarin::NarrowValue& value) {
+    QString text = qtext(value.hex) + QStringLiteral(" = ") + qtext(value.value);
     QString raised = raisedtext(value.raised);
-    return qtext(value.hex) + QStringLiteral(" = ") + qtext(value.value) + u'（' +
-           (raised.isEmpty() ? QStringLiteral("精确") : raised) + u'）';
+    if (raised.isEmpty() && value.value == u"NaN")
+        return text;
+    return text + u'（' + (raised.isEmpty() ? QStringLiteral("精确") : raised) + u'）';
 }
 
 void addnarrower(QString& summary, const tessarin::NarrowRoundings& narrower) {
