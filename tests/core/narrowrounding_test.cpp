@@ -265,7 +265,7 @@ TEST(NarrowRounding, EveryHalfwayPointOfTheEightBitFloats) {
 TEST(NarrowRounding, HalfwayPointsOfTf32AndDouble) {
     checkhalfways<tf32>(37, false);
     // Every binade of the double and a spread of significands in each.
-    checkhalfways<binary64>(0x000A'3D70'A3D7'0A3DULL + 2 * 4099, false, false);
+    checkhalfways<binary64>(0x0002'8F5C'28F5'C28FULL + 2 * 4099, false, false);
     for (std::uint64_t p : {0x000F'FFFF'FFFF'FFFEULL, 0x000F'FFFF'FFFF'FFFFULL,
                             0x0010'0000'0000'0000ULL, 0x3FEF'FFFF'FFFF'FFFFULL})
         checkhalfway<binary64>(p, false, false); // around the subnormals' top and 1
