@@ -3,6 +3,7 @@
 #include "bitfields.h"
 #include "patterntext.h"
 #include "platform/platform.h"
+#include "wordorders.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +34,12 @@ public:
         connect(pasteswapped, &QAction::triggered, this, [this] {
             paste(tessarin::ByteOrder::wordswapped, tessarin::msgSwappedRegistersPaste);
         });
+        for (tessarin::WordOrder order : tessarin::allwordorders) {
+            auto* item = new QAction(wordordercaption(order), this);
+            connect(item, &QAction::triggered, this,
+                    [this, order] { paste(order, tessarin::orderpastemessage(order)); });
+            pasteinorder.append(item);
+        }
         for (QLineEdit* field : fields->fields()) {
             field->addAction(pastepattern); // so that its shortcut works in the field
             field->installEventFilter(this);
@@ -51,6 +58,7 @@ protected:
         menu->addAction(pastepattern);
         menu->addAction(pastebytes);
         menu->addAction(pasteswapped);
+        menu->addMenu(QStringLiteral("按字序粘贴寄存器"))->addActions(pasteinorder);
         if (!more.isEmpty()) {
             menu->addSeparator();
             menu->addActions(more);
@@ -60,7 +68,8 @@ protected:
     }
 
 private:
-    void paste(tessarin::ByteOrder order, const tessarin::Message& refusal) {
+    // `order` a ByteOrder or a WordOrder, as readpattern takes them.
+    template <typename Order> void paste(Order order, const tessarin::Message& refusal) {
         if (!platform::clipboardanswers(kClipboardWait)) {
             showmessage(window(), msgClipboardSilent);
             return;
@@ -82,6 +91,7 @@ private:
     QAction* pastepattern;
     QAction* pastebytes;
     QAction* pasteswapped;
+    QList<QAction*> pasteinorder; // ABCD, CDAB, BADC, DCBA
 };
 
 } // namespace

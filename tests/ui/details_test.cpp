@@ -230,9 +230,37 @@ TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
 
         QGuiApplication::clipboard()->setText(QStringLiteral("Ｄ０ ０Ｆ ４９ ４０"));
         bytes->trigger();
-        menu->close();
         EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}));
         fill({"", "", "", "", "", ""});
+
+        // The four word orders, one set in a menu of their own, each reading
+        // its registers as hex or as decimals.
+        QMenu* orders = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "按字序粘贴寄存器")
+                orders = action->menu();
+        ASSERT_NE(orders, nullptr);
+        QList<QAction*> items = orders->actions();
+        QStringList names;
+        for (QAction* item : items)
+            names << item->text();
+        EXPECT_EQ(names, QStringList({"ABCD（大端，高字在前）", "CDAB（字交换）",
+                                      "BADC（字节交换）", "DCBA（小端，内存顺序）"}));
+        const char* const clips[] = {"0x4049 0x0FD0", "4048, 16457", "0x4940 0xD00F",
+                                     "53263, 18752"};
+        for (int i = 0; i < 4; ++i) {
+            QGuiApplication::clipboard()->setText(clips[i]);
+            items[i]->trigger();
+            EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}))
+                << clips[i];
+            fill({"", "", "", "", "", ""});
+        }
+        QGuiApplication::clipboard()->setText("0x4940 0xD00F0"); // five digits: no register
+        items[2]->trigger();
+        EXPECT_EQ(bitfields(), QStringList({"", "", ""}));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), tessarin::orderpastemessage(tessarin::WordOrder::badc));
+        menu->close();
     }
 }
 
