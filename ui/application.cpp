@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 namespace {
 
