@@ -1,21 +1,14 @@
 #include "patternpaste.h"
 
 #include "patterntext.h"
-#include "platform/platform.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <array>
 
 namespace {
-
-// Far longer than a live owner takes to list its formats, and the only wait:
-// the toolkit would wait 5 s for each of several requests.
-constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 class PatternPaste : public QObject {
 public:
@@ -45,7 +38,7 @@ protected:
         if (event->type() != QEvent::ContextMenu)
             return false;
         auto* field = static_cast<QLineEdit*>(watched);
-        QMenu* menu = field->createStandardContextMenu();
+        QMenu* menu = createfieldmenu(field);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(pastepattern);
@@ -61,14 +54,12 @@ protected:
 
 private:
     void paste(tessarin::ByteOrder order, const tessarin::Message& refusal) {
-        if (!platform::clipboardanswers(kClipboardWait)) {
-            showmessage(fields[0]->window(), msgClipboardSilent);
+        std::optional<QString> text = pastetext(fields[0], showmessage, refusal);
+        if (!text)
             return;
-        }
-        auto single =
-            tessarin::readpattern(QGuiApplication::clipboard()->text().toStdU16String(), order);
+        auto single = tessarin::readpattern(text->toStdU16String(), order);
         if (!single) {
-            showmessage(fields[0]->window(), refusal);
+            showpastemessage(fields[0], showmessage, refusal);
             return;
         }
         auto digits = single->digits();

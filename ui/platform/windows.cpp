@@ -53,8 +53,8 @@ void showwindow(QWidget* window) {
 
 void preparedialog(QWidget*) {}
 
-bool clipboardanswers(std::chrono::milliseconds) {
-    return true;
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds) {
+    return {ClipboardText::Outcome::text, QGuiApplication::clipboard()->text(mode)};
 }
 
 } // namespace platform
