@@ -140,8 +140,7 @@ QMenu* createfieldmenu(QLineEdit* field) {
     }
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, "select-all",
-        !field->text().isEmpty() && field->selectedText() != field->text(),
-        &QLineEdit::selectAll);
+        !field->text().isEmpty() && field->selectedText() != field->text(), &QLineEdit::selectAll);
     return menu;
 }
 

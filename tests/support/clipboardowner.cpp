@@ -6,11 +6,13 @@
 //   frozen   reads nothing at all, as a program stopped in a debugger
 //   formats  answers the list of formats and never the text
 //   slow     answers everything, each answer 200 ms late
+//   parts    answers the text in parts of 4 KiB (INCR), as owners send large texts
 //   forged   answers nothing, but sends the requestor SelectionNotify events
 //            that are not the reply to its request (another selection,
 //            another target, another property), with TEXT in the property
 // Prints "owned" once it holds the selection; runs until it is killed.
 //   clipboardowner MODE [TEXT] [primary]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,37 @@ void notify(const xcb_selection_request_event_t& request, xcb_atom_t selection, 
     xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
+}
+
+// Each part once the requestor has deleted the one before, then an empty one.
+void sendinparts(const xcb_selection_request_event_t& request, xcb_atom_t property,
+                 xcb_atom_t target, const std::string& text) {
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, request.requestor, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t incr = atom("INCR");
+    const auto size = static_cast<uint32_t>(text.size());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32, 1,
+                        &size);
+    notify(request, request.selection, request.target, property);
+    for (std::size_t sent = 0;;) {
+        xcb_generic_event_t* event = xcb_wait_for_event(connection);
+        if (!event)
+            return;
+        auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        bool deleted = (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
+                       changed->window == request.requestor && changed->atom == property &&
+                       changed->state == XCB_PROPERTY_DELETE;
+        std::free(event);
+        if (!deleted)
+            continue;
+        std::size_t part = std::min<std::size_t>(4096, text.size() - sent);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, target,
+                            8, part, text.data() + sent);
+        xcb_flush(connection);
+        if (part == 0)
+            return;
+        sent += part;
+    }
 }
 
 } // namespace
@@ -102,6 +135,9 @@ int main(int argc, char** argv) {
             const xcb_atom_t list[] = {targets, utf8, XCB_ATOM_STRING};
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                                 XCB_ATOM_ATOM, 32, 3, list);
+        } else if (mode == "parts" && request.target == utf8) {
+            sendinparts(request, property, utf8, text);
+            continue;
         } else if (request.target == utf8 || request.target == XCB_ATOM_STRING) {
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                                 request.target, 8, text.size(), text.data());

@@ -172,6 +172,30 @@ dismiss() {
     waitfor eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1" ||
         fail "the box $1 did not close"
 }
+# The open box titled 错误, pictured: the same picture is the same message.
+boxshots=$(mktemp -d)
+owner=""
+trap '[ -n "$owner" ] && kill "$owner" 2>/dev/null; rm -rf "$boxshots"; cleanup' EXIT
+boxshot() { # NAME
+    local box
+    box=$(waitwindow "错误") || fail "no message box titled 错误"
+    sleep 0.3 # drawn
+    import -window "$box" "$boxshots/$1.png"
+}
+# The clipboard held by a test owner of this kind (tests/support/clipboardowner.cpp).
+takeclipboard() { # MODE [TEXT] [primary]
+    local fifo owned
+    fifo=$(mktemp -u) && mkfifo "$fifo"
+    "$clipboardowner" "$@" >"$fifo" &
+    owner=$!
+    read -r owned <"$fifo" && rm -f "$fifo"
+    [ "$owned" = owned ] || fail "clipboardowner $1 did not take the clipboard"
+}
+releaseclipboard() {
+    kill "$owner" && wait "$owner" 2>/dev/null || true
+    owner=""
+}
+samebox() { [ "$(compare -metric AE "$boxshots/$1.png" "$boxshots/$2.png" null: 2>&1)" = 0 ]; }
 now() { date +%s%N; }
 cputicks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 
@@ -180,8 +204,29 @@ clickat "${command3[@]}"
 clickat "${text2[@]}" && xdotool type "2.5"
 setclipboard "$(head -c 10001 /dev/zero | tr '\0' 7)"
 clickat "${text2[@]}" && xdotool key ctrl+v
+boxshot toolong
 dismiss "错误"
 [ "$(field "${text2[@]}")" = 2.5 ] || fail "a paste over the limit changed the mantissa"
+
+# A large clipboard: read whole up to a mebibyte, even sent in parts, so that
+# 100,000 invisible characters around a digit paste the digit; far beyond,
+# refused at once without reading it all.
+python3 -c "import sys; sys.stdout.write('\u200b' * 100000 + '5')" | xclip -i -selection clipboard
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+[ "$(field "${text2[@]}")" = 5 ] || fail "a paste of 300 KB was not taken as it shows"
+takeclipboard parts "$(python3 -c "print('\u200b' * 20000 + '6', end='')")"
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+[ "$(field "${text2[@]}")" = 6 ] || fail "a paste sent in parts was not taken as it shows"
+releaseclipboard
+head -c 50000000 /dev/zero | tr '\0' 7 | xclip -i -selection clipboard 2>/dev/null # it gives up when no one reads
+start=$(now)
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+boxshot huge
+echo "a 50 MB clipboard refused in $((($(now) - start) / 1000000)) ms"
+samebox toolong huge || fail "a 50 MB clipboard did not get the length box"
+dismiss "错误"
+[ "$(field "${text2[@]}")" = 6 ] || fail "a 50 MB clipboard changed the mantissa"
+clickat "${text2[@]}" && xdotool key ctrl+a BackSpace && xdotool type "2.5"
 
 # At the limit the window answers a click at once, and uses no CPU while idle.
 setclipboard "$(head -c 10000 /dev/zero | tr '\0' 7)"
@@ -209,30 +254,7 @@ dismiss "错误"
 [ "$(field "${text5[@]}")" = 1000000 ] || fail "a paste split a letter from its accent"
 
 # Clipboard owners that hang, lag or lie (tests/support/clipboardowner.cpp).
-owner=""
-takeclipboard() { # MODE [TEXT] [primary]
-    local fifo owned
-    fifo=$(mktemp -u) && mkfifo "$fifo"
-    "$clipboardowner" "$@" >"$fifo" &
-    owner=$!
-    read -r owned <"$fifo" && rm -f "$fifo"
-    [ "$owned" = owned ] || fail "clipboardowner $1 did not take the clipboard"
-}
-releaseclipboard() {
-    kill "$owner" && wait "$owner" 2>/dev/null || true
-    owner=""
-}
 boxes() { xdotool search --onlyvisible --name '^错误$' 2>/dev/null | wc -l; }
-# The open box titled 错误, pictured: the same picture is the same message.
-boxshots=$(mktemp -d)
-trap '[ -n "$owner" ] && kill "$owner" 2>/dev/null; rm -rf "$boxshots"; cleanup' EXIT
-boxshot() { # NAME
-    local box
-    box=$(waitwindow "错误") || fail "no message box titled 错误"
-    sleep 0.3 # drawn
-    import -window "$box" "$boxshots/$1.png"
-}
-samebox() { [ "$(compare -metric AE "$boxshots/$1.png" "$boxshots/$2.png" null: 2>&1)" = 0 ]; }
 # KEYS pressed in the field at X,Y: within a short wait, the box that says the
 # clipboard did not answer, and the field as it was.
 expectsilent() { # WHAT X Y KEYS...
