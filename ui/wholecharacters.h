@@ -39,7 +39,7 @@ inline constexpr tessarin::Message msgFractionBitsLength{
 // `showmessage` then shows `toolong`; without a MessageShower it is cut to
 // the limit instead, as a maximum length cuts a keystroke, but refused whole
 // where the cut would split a character as the user sees it (a grapheme
-// cluster). A paste is never cut: see fitswhole.
+// cluster). A paste is never cut: see wholepaste.
 void keepcharacterswhole(QLineEdit* field, int limit, const tessarin::Message& toolong,
                          MessageShower showmessage = {});
 
