@@ -8,6 +8,7 @@
 #include "images.h"
 #include "keyboard.h"
 #include "outputlabel.h"
+#include "pasteguard.h"
 #include "patternpaste.h"
 #include "qtext.h"
 #include "screenfit.h"
@@ -45,13 +46,17 @@ Widget* make(QWidget* parent, const char* name, Args&&... args) {
     return widget;
 }
 
+// Every field's pastes are taken whole or refused with `toolong`; a typed edit
+// too long for it is refused with a Message where `refusetyped`, else cut.
 QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblename, int limit,
-                 MessageShower showmessage = {}) {
+                 const tessarin::Message& toolong, const MessageShower& showmessage,
+                 bool refusetyped = false) {
     auto* edit = make<QLineEdit>(parent, name);
     edit->setFont(fieldfont());
     edit->setAccessibleName(accessiblename);
     edit->setTextMargins(0, 0, 0, 0);
-    keepcharacterswhole(edit, limit, std::move(showmessage));
+    keepcharacterswhole(edit, limit, toolong, refusetyped ? showmessage : MessageShower{});
+    guardpastes(edit, showmessage);
     return edit;
 }
 
@@ -87,21 +92,25 @@ void Form1::createcontrols() {
     Picture1 = make<BitCells>(this, "Picture1");
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
-    Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1);
-    // A too long paste into the mantissa or power is refused with a Message:
-    // a cut number would be a wrong one.
-    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"), kLongestNumberText, showmessage);
+    Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1, msgSignLength, showmessage);
+    // A too long edit of the mantissa or power, even typed, is refused with a
+    // Message: a cut number would be a wrong one.
+    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"), kLongestNumberText, msgFieldLength,
+                  showmessage, true);
     Label1 = make<QLabel>(Frame1, "Label1", QStringLiteral("E"));
     Label1->setFont(fieldfont());
-    Text3 = field(Frame1, "Text3", QStringLiteral("指数"), kLongestNumberText, showmessage);
+    Text3 = field(Frame1, "Text3", QStringLiteral("指数"), kLongestNumberText, msgFieldLength,
+                  showmessage, true);
 
     Frame2 = make<QGroupBox>(this, "Frame2", QStringLiteral("IEEE754格式浮点数："));
-    Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1);
-    Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8);
-    Text6 = field(Frame2, "Text6", QStringLiteral("尾数位"), 23);
+    Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1, msgSignBitLength, showmessage);
+    Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8, msgExponentBitsLength, showmessage);
+    Text6 =
+        field(Frame2, "Text6", QStringLiteral("尾数位"), 23, msgFractionBitsLength, showmessage);
     bitfields = new BitFields({Text4, Text5, Text6});
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);
+    // Its menu (the fields' own, then its items) is asked for first: it comes after guardpastes.
     addpatternpaste(bitfields, showmessage, stepping->actions());
     // Both write the fields as one edit, then convert as 十进制 does.
     connect(Picture1, &BitCells::bitflipped, this, &Form1::Command1_Click);

@@ -2,21 +2,14 @@
 
 #include "bitfields.h"
 #include "patterntext.h"
-#include "platform/platform.h"
 #include "wordorders.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 
 namespace {
-
-// Far longer than a live owner takes to list its formats, and the only wait:
-// the toolkit would wait 5 s for each of several requests.
-constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 class PatternPaste : public QObject {
 public:
@@ -52,7 +45,7 @@ protected:
         if (event->type() != QEvent::ContextMenu)
             return false;
         auto* field = static_cast<QLineEdit*>(watched);
-        QMenu* menu = field->createStandardContextMenu();
+        QMenu* menu = createfieldmenu(field);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(pastepattern);
@@ -70,20 +63,16 @@ protected:
 private:
     // `order` a ByteOrder or a WordOrder, as readpattern takes them.
     template <typename Order> void paste(Order order, const tessarin::Message& refusal) {
-        if (!platform::clipboardanswers(kClipboardWait)) {
-            showmessage(window(), msgClipboardSilent);
+        std::optional<QString> text = pastetext(fields->fields()[0], showmessage, refusal);
+        if (!text)
             return;
-        }
-        auto single =
-            tessarin::readpattern(QGuiApplication::clipboard()->text().toStdU16String(), order);
+        auto single = tessarin::readpattern(text->toStdU16String(), order);
         if (!single) {
-            showmessage(window(), refusal);
+            showpastemessage(fields->fields()[0], showmessage, refusal);
             return;
         }
         fields->write(*single);
     }
-
-    QWidget* window() const { return fields->fields()[0]->window(); }
 
     BitFields* fields;
     MessageShower showmessage;

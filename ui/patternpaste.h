@@ -5,15 +5,12 @@
 #pragma once
 
 #include "messagebox.h"
+#include "pasteguard.h"
 
 #include <QList>
 
 class BitFields;
 class QAction;
-
-// What the user sees when the program holding the clipboard does not answer.
-inline constexpr tessarin::Message msgClipboardSilent{
-    u"无法读取剪贴板：放入剪贴板内容的程序没有响应。请重新复制后再试。", u"错误"};
 
 // Adds the paste items to each field's own context menu, after its standard items,
 // and `more` after them.

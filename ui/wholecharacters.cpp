@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -16,15 +17,16 @@ bool atboundary(const QString& text, qsizetype position) {
 }
 
 // Drops the invisible format characters, but for a zero-width joiner inside
-// an emoji sequence (no character boundary after it), moving `pos` back over
-// those before it. Only texts that hold one pay for more than the scan.
+// an emoji sequence (a visible character joined to it, with no character
+// boundary between), moving `pos` back over those before it. Only texts that
+// hold one pay for more than the scan.
 void dropinvisible(QString& text, int& pos) {
     auto invisible = [](QChar c) { return tessarin::isinvisible(c.unicode()); };
     if (std::none_of(text.cbegin(), text.cend(), invisible))
         return;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     auto injoiner = [&](qsizetype i) {
-        if (text[i] != u'\u200D' || i + 1 == text.size())
+        if (text[i] != u'\u200D' || i + 1 == text.size() || invisible(text[i + 1]))
             return false;
         characters.setPosition(i + 1);
         return !characters.isAtBoundary();
@@ -52,17 +54,26 @@ bool pairsallsurrogates(const QString& text) {
     return true;
 }
 
-// The toolkit's maximum length is set a little above the limit, so that an
-// edit beyond the limit reaches validate() longer than the limit, with the
-// character after the cut whole; validate() enforces the limit itself.
-constexpr int kPastLimit = 2;
+// The toolkit's maximum length cuts an edit before the validator sees it,
+// while the invisible characters are still in it: the field sets none of its
+// own, and validate() enforces the limit on the text as it shows.
+constexpr int kNoToolkitLimit = std::numeric_limits<int>::max();
 
 class WholeCharacters final : public QValidator {
 public:
-    WholeCharacters(QLineEdit* field, int limit, MessageShower showmessage)
-        : QValidator(field), field(field), limit(limit), showmessage(std::move(showmessage)) {}
+    WholeCharacters(QLineEdit* field, int limit, const tessarin::Message& toolong,
+                    MessageShower showmessage)
+        : QValidator(field), field(field), limit(limit), toolong(toolong),
+          showmessage(std::move(showmessage)) {}
 
     int characterlimit() const { return limit; }
+    const tessarin::Message& toolongmessage() const { return toolong; }
+
+    // Whether `text` fits whole as it shows; it is left as it shows.
+    bool fit(QString& text, int pos) const {
+        dropinvisible(text, pos);
+        return pairsallsurrogates(text) && text.size() <= limit;
+    }
 
     // An Invalid answer makes the field undo the whole edit that led to it;
     // a changed text replaces the field's text (and its undo steps).
@@ -70,7 +81,7 @@ public:
         dropinvisible(text, pos);
         if (!pairsallsurrogates(text))
             return Invalid;
-        if (text.size() > limit && !fit(text, pos))
+        if (text.size() > limit && !cut(text, pos))
             return Invalid;
         accepted = text;
         return Acceptable;
@@ -78,19 +89,19 @@ public:
 
 private:
     // An edit inserts at the cursor, so what lies past the limit ends there.
-    bool fit(QString& text, int& pos) const {
+    bool cut(QString& text, int& pos) const {
         if (showmessage) {
             refuse();
             return false;
         }
-        auto cut = pos - (text.size() - limit);
-        if (cut < 0 || !atboundary(text, cut))
+        auto at = pos - (text.size() - limit);
+        if (at < 0 || !atboundary(text, at))
             return false;
-        QString kept = text.left(cut) + text.mid(pos);
+        QString kept = text.left(at) + text.mid(pos);
         if (kept == accepted) // nothing of the insertion fits: undone, keeping the undo steps
             return false;
         text = kept;
-        pos = static_cast<int>(cut);
+        pos = static_cast<int>(at);
         return true;
     }
 
@@ -103,13 +114,14 @@ private:
             field,
             [this] { // dropped with the field
                 pending = false;
-                showmessage(field->window(), msgFieldLength);
+                showmessage(field->window(), toolong);
             },
             Qt::QueuedConnection);
     }
 
     QLineEdit* field;
     int limit;
+    tessarin::Message toolong;
     MessageShower showmessage;
     mutable QString accepted; // the field's text after the last edit let in
     mutable bool pending = false;
@@ -117,12 +129,39 @@ private:
 
 } // namespace
 
-void keepcharacterswhole(QLineEdit* field, int limit, MessageShower showmessage) {
-    field->setMaxLength(limit + kPastLimit);
-    field->setValidator(new WholeCharacters(field, limit, std::move(showmessage)));
+void keepcharacterswhole(QLineEdit* field, int limit, const tessarin::Message& toolong,
+                         MessageShower showmessage) {
+    field->setMaxLength(kNoToolkitLimit);
+    field->setValidator(new WholeCharacters(field, limit, toolong, std::move(showmessage)));
 }
 
 int characterlimit(const QLineEdit* field) {
     auto* whole = dynamic_cast<const WholeCharacters*>(field->validator());
     return whole ? whole->characterlimit() : field->maxLength();
+}
+
+std::optional<QString> wholepaste(const QLineEdit* field, const QString& text) {
+    const QString& now = field->text();
+    qsizetype start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    qsizetype end = field->hasSelectedText() ? field->selectionEnd() : start;
+    auto* whole = dynamic_cast<const WholeCharacters*>(field->validator());
+    if (!whole) {
+        if (now.size() - (end - start) + text.size() > field->maxLength())
+            return std::nullopt;
+        return text;
+    }
+    QString after = now.left(start) + text + now.mid(end);
+    if (!whole->fit(after, static_cast<int>(start + text.size())))
+        return std::nullopt;
+    // The field's own text shows as it is, so what is left between is the paste.
+    qsizetype kept = after.size() - (now.size() - (end - start));
+    if (kept < 0 || !after.startsWith(QStringView(now).left(start)) ||
+        !after.endsWith(QStringView(now).mid(end)))
+        return text; // a joiner at its edge: the field's own rule decides
+    return after.mid(start, kept);
+}
+
+const tessarin::Message& toolongmessage(const QLineEdit* field) {
+    auto* whole = dynamic_cast<const WholeCharacters*>(field->validator());
+    return whole ? whole->toolongmessage() : msgFieldLength;
 }

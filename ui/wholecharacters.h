@@ -6,7 +6,10 @@
 
 #include "messagebox.h"
 
+#include <optional>
+
 class QLineEdit;
+class QString;
 
 // The mantissa and power fields hold at most this many UTF-16 units. The
 // longest exact decimal of a single has 112 significant digits (151
@@ -17,16 +20,37 @@ class QLineEdit;
 // every keystroke, still answers each one at once.
 inline constexpr int kLongestNumberText = 10000;
 
+// What a paste too long for its field is told, one for each field's limit.
 inline constexpr tessarin::Message msgFieldLength{
     u"输入过长：尾数和指数每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr tessarin::Message msgSignLength{
+    u"输入过长：符号栏只填 1 个字符（+ 或 -）。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr tessarin::Message msgSignBitLength{
+    u"输入过长：符号位只有 1 位。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr tessarin::Message msgExponentBitsLength{
+    u"输入过长：阶码位最多 8 位。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr tessarin::Message msgFractionBitsLength{
+    u"输入过长：尾数位最多 23 位。本次输入未被接受，输入框没有改动。", u"错误"};
 
-// At most `limit` UTF-16 units in `field`. An edit that would make it longer
-// is refused whole, and `showmessage` then shows msgFieldLength; without a
-// MessageShower it is cut to the limit instead, as a maximum length cuts, but
-// refused whole where the cut would split a character as the user sees it (a
-// grapheme cluster). Invisible format characters are dropped as they come
-// (but for the joiners inside an emoji), so the field holds what it shows.
-void keepcharacterswhole(QLineEdit* field, int limit, MessageShower showmessage = {});
+// At most `limit` UTF-16 units in `field`, counted as the field shows them:
+// invisible format characters are dropped as they come, before anything is
+// counted (but for the joiners inside an emoji), so the field holds what it
+// shows. A typed edit that would make it longer is refused whole, and
+// `showmessage` then shows `toolong`; without a MessageShower it is cut to
+// the limit instead, as a maximum length cuts a keystroke, but refused whole
+// where the cut would split a character as the user sees it (a grapheme
+// cluster). A paste is never cut: see wholepaste.
+void keepcharacterswhole(QLineEdit* field, int limit, const tessarin::Message& toolong,
+                         MessageShower showmessage = {});
 
 // The limit that keepcharacterswhole set, or the field's maximum length.
 int characterlimit(const QLineEdit* field);
+
+// What `text`, put in place of the field's selection or at its cursor, is as
+// the field shows it (its invisible characters dropped), or nothing when that
+// does not fit whole within the field's limit.
+std::optional<QString> wholepaste(const QLineEdit* field, const QString& text);
+
+// What a paste that does not fit `field` is told: the `toolong` that
+// keepcharacterswhole was given.
+const tessarin::Message& toolongmessage(const QLineEdit* field);

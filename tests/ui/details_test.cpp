@@ -2,6 +2,7 @@
 // tooltip is read through Qt's accessibility interface, as assistive tools do.
 #include "form1.h"
 #include "patterntext.h"
+#include "wholecharacters.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -334,8 +335,9 @@ TEST_F(Details, OrdinaryPasteIsUnchanged) {
     QGuiApplication::clipboard()->setText("01000000010010010000111111010000");
     edit("Text5")->setFocus();
     QTest::keyClick(edit("Text5"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(text("Text5"), "01000000"); // cut to its eight characters, as before
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(text("Text5"), ""); // refused whole: a paste is never cut
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], msgExponentBitsLength);
 }
 
 } // namespace

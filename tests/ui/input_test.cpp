@@ -1,10 +1,12 @@
 // The window's keyboard, its whole-character length limits, the toolkit's own
 // texts in Chinese and what assistive tools read, offscreen.
 #include "form1.h"
+#include "pasteguard.h"
 #include "qtext.h"
 #include "wholecharacters.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -127,15 +130,143 @@ TEST_F(Input, ACharacterThatDoesNotFitWholeIsRefusedWhole) {
             SCOPED_TRACE(route ? "typed" : "pasted");
             field->setText(c.before);
             field->setFocus();
+            shown.clear();
             if (route) {
                 press(field, 0, Qt::NoModifier, c.inserted);
-            } else {
+                EXPECT_EQ(field->text(), c.after);
+            } else { // a paste is never cut: taken whole, or refused with a message
                 QGuiApplication::clipboard()->setText(c.inserted);
-                field->paste();
+                press(field, Qt::Key_V, Qt::ControlModifier);
+                bool whole = c.after == c.before + c.inserted;
+                EXPECT_EQ(field->text(), whole ? c.after : c.before);
+                EXPECT_EQ(shown.size(), whole ? 0u : 1u);
             }
-            EXPECT_EQ(field->text(), c.after);
             EXPECT_LE(field->text().size(), characterlimit(field));
         }
+    }
+}
+
+// What a field is pasted is counted as it shows, invisible characters
+// dropped first; it fits whole or is refused whole with the field's own
+// message, by every way of pasting.
+TEST_F(Input, APasteIsTakenWholeAsItShowsOrRefusedWhole) {
+    const QString zwsp = QString::fromUtf8("\u200B");
+    const QString emoji = QString::fromUtf8("😀");
+    auto spaced = [&](const QStringList& groups) { return groups.join(zwsp); };
+    struct Case {
+        const char* field;
+        QString before;
+        QString clipboard;
+        QString after;                    // when taken
+        const tessarin::Message* refusal; // when refused
+    } cases[] = {
+        {"Text2", "", QString(9990, '1') + zwsp.repeated(20) + QString(10, '3'),
+         QString(9990, '1') + QString(10, '3'), nullptr},
+        {"Text2", "", QString::fromUtf8("\u200E").repeated(5) + QString(9999, '9'),
+         QString(9999, '9'), nullptr},
+        {"Text2",
+         "",
+         QString(9990, '1') + zwsp.repeated(20) + QString(11, '3'),
+         {},
+         &msgFieldLength},
+        {"Text2", "2.", QString(9999, '5'), {}, &msgFieldLength},
+        {"Text3", "", zwsp.repeated(40000) + "5", "5", nullptr},
+        {"Text3", "", QString(10001, '7'), {}, &msgFieldLength},
+        {"Text6", "", spaced({"1001", "0010", "0001", "1111", "1010", "000"}),
+         "10010010000111111010000", nullptr},
+        {"Text6", "", QString(24, '0'), {}, &msgFractionBitsLength},
+        {"Text6",
+         QString(20, '0'),
+         "1" + QString::fromUtf8("e\u0301") + "1",
+         {},
+         &msgFractionBitsLength},
+        {"Text5", "", QString::fromUtf8("1\u200D\u200C0000000"), "10000000", nullptr},
+        {"Text5", "", "100000000", {}, &msgExponentBitsLength},
+        {"Text5", "1000000", "1" + emoji, {}, &msgExponentBitsLength},
+        {"Text4", "", "1" + zwsp, "1", nullptr},
+        {"Text4", "", "10", {}, &msgSignBitLength},
+        {"Text1", "", QString::fromUtf8("\u200E-"), "-", nullptr},
+        {"Text1", "", "-5", {}, &msgSignLength},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.clipboard.left(40).toStdString());
+        auto* field = get<QLineEdit>(c.field);
+        auto routes = {"Ctrl+V", "Shift+Insert", "粘贴"};
+        for (const char* route : routes) {
+            SCOPED_TRACE(route);
+            field->setText(c.before);
+            field->setFocus();
+            shown.clear();
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            if (route == routes.begin()[0]) {
+                press(field, Qt::Key_V, Qt::ControlModifier);
+            } else if (route == routes.begin()[1]) {
+                press(field, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                std::unique_ptr<QMenu> menu(createfieldmenu(field));
+                menu->findChild<QAction*>("edit-paste")->trigger();
+            }
+            QCoreApplication::processEvents();
+            if (c.refusal) {
+                EXPECT_EQ(field->text(), c.before);
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0], *c.refusal);
+            } else {
+                EXPECT_EQ(field->text(), c.after);
+                EXPECT_TRUE(shown.empty());
+            }
+        }
+    }
+    for (const auto* m :
+         {&msgSignLength, &msgSignBitLength, &msgExponentBitsLength, &msgFractionBitsLength})
+        EXPECT_EQ(m->title(), u"错误");
+}
+
+// As the toolkit's own paste: one undo step of its own, before and after.
+TEST_F(Input, APasteIsOneUndoStep) {
+    auto* field = get<QLineEdit>("Text2");
+    field->setFocus();
+    press(field, Qt::Key_2, Qt::NoModifier, "2");
+    press(field, Qt::Key_Period, Qt::NoModifier, ".");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("5\u200B5"));
+    press(field, Qt::Key_V, Qt::ControlModifier);
+    press(field, Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_EQ(field->text(), "2.551");
+    for (const char* before : {"2.55", "2.", ""}) {
+        field->undo();
+        EXPECT_EQ(field->text(), before);
+    }
+}
+
+// A paste's box has its own modal loop, in which presses queued while the
+// clipboard was read come in: they show no second box.
+TEST(PasteBoxes, OneAtATime) {
+    int shown = 0;
+    std::function<void()> paste;
+    Form1 form{[&](QWidget*, const tessarin::Message&) {
+        ++shown;
+        paste(); // while the box is open
+        paste();
+    }};
+    auto* bits = form.findChild<QLineEdit*>("Text5");
+    auto* mantissa = form.findChild<QLineEdit*>("Text2");
+    QAction* pattern = nullptr;
+    for (QAction* action : bits->actions())
+        if (action->text() == "粘贴位模式")
+            pattern = action;
+    ASSERT_NE(pattern, nullptr);
+    const std::function<void()> pastes[] = {
+        [&] { pattern->trigger(); },
+        [&] { press(bits, Qt::Key_V, Qt::ControlModifier); },
+        [&] { press(mantissa, Qt::Key_V, Qt::ControlModifier); },
+    };
+    QGuiApplication::clipboard()->setText(QString(20000, '1')); // fits no field, no pattern
+    for (const auto& each : pastes) {
+        paste = each;
+        shown = 0;
+        paste();
+        EXPECT_EQ(shown, 1);
     }
 }
 
@@ -229,14 +360,36 @@ TEST_F(Input, EveryFieldMenuIsChineseWithItsShortcuts) {
         "剪切\t" + shortcut(QKeySequence::Cut),      "复制\t" + shortcut(QKeySequence::Copy),
         "粘贴\t" + shortcut(QKeySequence::Paste),    "删除",
         "全选\t" + shortcut(QKeySequence::SelectAll)};
+    auto items = [](QMenu* menu) {
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << (action->isSeparator()
+                          ? QString("-")
+                          : action->text() + (action->isEnabled() ? "" : " (off)"));
+        return items;
+    };
     for (const char* name : fields) {
         SCOPED_TRACE(name);
-        std::unique_ptr<QMenu> menu(get<QLineEdit>(name)->createStandardContextMenu());
+        auto* field = get<QLineEdit>(name);
+        std::unique_ptr<QMenu> menu(createfieldmenu(field));
         QStringList texts;
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 texts << action->text();
         EXPECT_EQ(texts, expected);
+        // The field's menu is the toolkit's, item for item and state for state,
+        // but for a 粘贴 enabled without reading the clipboard.
+        QGuiApplication::clipboard()->setText("1");
+        for (int state = 0; state < 3; ++state) {
+            field->clear();
+            if (state > 0)
+                field->insert("1");
+            if (state > 1)
+                field->selectAll();
+            std::unique_ptr<QMenu> ours(createfieldmenu(field));
+            std::unique_ptr<QMenu> toolkits(field->createStandardContextMenu());
+            EXPECT_EQ(items(ours.get()), items(toolkits.get())) << state;
+        }
     }
 }
 

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # The output's details, the bit fields' pattern paste and the banner's bit
 # cells in a real X window under Xvfb, with the real keyboard, mouse and clipboard.
-#   patterns_realwindow_test.sh TESSARIN CLOSEWINDOW SILENTCLIPBOARD [SCREENSHOT-DIR]
+#   patterns_realwindow_test.sh TESSARIN CLOSEWINDOW CLIPBOARDOWNER [SCREENSHOT-DIR]
 set -euo pipefail
 program=$1
 closewindow=$2
-silentclipboard=$3
+clipboardowner=$3
 shots=${4:-}
 
 command -v xclip >/dev/null && command -v import >/dev/null || { echo "FAIL: missing xclip or import"; exit 1; }
 source "$(dirname "$0")/../support/xvfb.sh"
 pollseconds=5 # each wait here is for one keystroke's effect
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard() { timeout 1 xclip -o -selection clipboard 2>/dev/null || true; } # a hung owner: nothing
 setclipboard() {
     printf '%s' "$1" | xclip -i -selection clipboard
     waitfor test "$(clipboard)" = "$1"
@@ -177,6 +177,30 @@ dismiss() {
     waitfor eval "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1" ||
         fail "the box $1 did not close"
 }
+# The open box titled 错误, pictured: the same picture is the same message.
+boxshots=$(mktemp -d)
+owner=""
+trap '[ -n "$owner" ] && kill "$owner" 2>/dev/null; rm -rf "$boxshots"; cleanup' EXIT
+boxshot() { # NAME
+    local box
+    box=$(waitwindow "错误") || fail "no message box titled 错误"
+    sleep 0.3 # drawn
+    import -window "$box" "$boxshots/$1.png"
+}
+# The clipboard held by a test owner of this kind (tests/support/clipboardowner.cpp).
+takeclipboard() { # MODE [TEXT] [primary]
+    local fifo owned
+    fifo=$(mktemp -u) && mkfifo "$fifo"
+    "$clipboardowner" "$@" >"$fifo" &
+    owner=$!
+    read -r owned <"$fifo" && rm -f "$fifo"
+    [ "$owned" = owned ] || fail "clipboardowner $1 did not take the clipboard"
+}
+releaseclipboard() {
+    kill "$owner" && wait "$owner" 2>/dev/null || true
+    owner=""
+}
+samebox() { [ "$(compare -metric AE "$boxshots/$1.png" "$boxshots/$2.png" null: 2>&1)" = 0 ]; }
 now() { date +%s%N; }
 cputicks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 
@@ -185,8 +209,29 @@ clickat "${command3[@]}"
 clickat "${text2[@]}" && xdotool type "2.5"
 setclipboard "$(head -c 10001 /dev/zero | tr '\0' 7)"
 clickat "${text2[@]}" && xdotool key ctrl+v
+boxshot toolong
 dismiss "错误"
 [ "$(field "${text2[@]}")" = 2.5 ] || fail "a paste over the limit changed the mantissa"
+
+# A large clipboard: read whole up to a mebibyte, even sent in parts, so that
+# 100,000 invisible characters around a digit paste the digit; far beyond,
+# refused at once without reading it all.
+python3 -c "import sys; sys.stdout.write('\u200b' * 100000 + '5')" | xclip -i -selection clipboard
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+[ "$(field "${text2[@]}")" = 5 ] || fail "a paste of 300 KB was not taken as it shows"
+takeclipboard parts "$(python3 -c "print('\u200b' * 20000 + '6', end='')")"
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+[ "$(field "${text2[@]}")" = 6 ] || fail "a paste sent in parts was not taken as it shows"
+releaseclipboard
+head -c 50000000 /dev/zero | tr '\0' 7 | xclip -i -selection clipboard 2>/dev/null # it gives up when no one reads
+start=$(now)
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+boxshot huge
+echo "a 50 MB clipboard refused in $((($(now) - start) / 1000000)) ms"
+samebox toolong huge || fail "a 50 MB clipboard did not get the length box"
+dismiss "错误"
+[ "$(field "${text2[@]}")" = 6 ] || fail "a 50 MB clipboard changed the mantissa"
+clickat "${text2[@]}" && xdotool key ctrl+a BackSpace && xdotool type "2.5"
 
 # At the limit the window answers a click at once, and uses no CPU while idle.
 setclipboard "$(head -c 10000 /dev/zero | tr '\0' 7)"
@@ -205,27 +250,88 @@ echo "a click answered in $((($(now) - start) / 1000000)) ms"
 [ $((($(now) - start) / 1000000)) -lt 1000 ] || fail "a click took over a second at the limit"
 dismiss "警告"
 
-# An accent that would be cut from its letter is refused with the letter.
+# A paste that does not fit is refused whole, with its box: an accent is
+# not cut from its letter, nor the letter kept alone.
 clickat "${text5[@]}" && xdotool key ctrl+a BackSpace && xdotool type "1000000"
 setclipboard "$(printf 'e\xcc\x81')"
 clickat "${text5[@]}" && xdotool key End ctrl+v
+dismiss "错误"
 [ "$(field "${text5[@]}")" = 1000000 ] || fail "a paste split a letter from its accent"
 
-# A clipboard whose owner never answers: one short wait, then a box that says so.
-fifo=$(mktemp -u) && mkfifo "$fifo"
-"$silentclipboard" >"$fifo" &
-silent=$!
-read -r owned <"$fifo" && rm -f "$fifo"
-[ "$owned" = owned ] || fail "silentclipboard did not take the clipboard"
+# Clipboard owners that hang, lag or lie (tests/support/clipboardowner.cpp).
+boxes() { xdotool search --onlyvisible --name '^错误$' 2>/dev/null | wc -l; }
+# KEYS pressed in the field at X,Y: within a short wait, the box that says the
+# clipboard did not answer, and the field as it was.
+expectsilent() { # WHAT X Y KEYS...
+    local what=$1 x=$2 y=$3 before start waited
+    shift 3
+    before=$(field "$x" "$y") # read before the owner takes the clipboard
+    takeclipboard "$mode"
+    start=$(now)
+    clickat "$x" "$y" && xdotool key "$@"
+    waitwindow "错误" >/dev/null || fail "$what, $mode owner: no box"
+    waited=$((($(now) - start) / 1000000))
+    echo "$what, $mode owner: a box in $waited ms"
+    [ "$waited" -lt 3000 ] || fail "$what waited $waited ms for a $mode clipboard"
+    boxshot "$mode-$what"
+    # The first box is the one for a clipboard that does not answer; each
+    # later one must say the same.
+    [ -e "$boxshots/silent.png" ] || cp "$boxshots/$mode-$what.png" "$boxshots/silent.png"
+    samebox silent "$mode-$what" || fail "$what, $mode owner: the box did not say the clipboard is silent"
+    dismiss "错误"
+    releaseclipboard
+    [ "$(field "$x" "$y")" = "$before" ] || fail "$what, $mode owner changed the field"
+}
+clickat "${text1[@]}" && xdotool key ctrl+a BackSpace && xdotool type "+"
+for mode in silent frozen formats forged; do
+    expectsilent "Ctrl+Shift+V" "${text5[@]}" ctrl+shift+v
+    expectsilent "Ctrl+V in the mantissa" "${text2[@]}" ctrl+v
+    expectsilent "Shift+Insert in the sign" "${text1[@]}" shift+Insert
+done
+
+# 粘贴 from a field's menu: the menu opens at once, and 粘贴 gets the same box.
+mode=silent
+takeclipboard silent
 start=$(now)
-clickat "${text5[@]}" && xdotool key ctrl+shift+v
-waitwindow "错误" >/dev/null || fail "no box for a clipboard that never answers"
-waited=$((($(now) - start) / 1000000))
-echo "a silent clipboard answered in $waited ms"
-[ "$waited" -lt 3000 ] || fail "the pattern paste waited $waited ms for a silent clipboard"
+menu "${text2[@]}"
+echo "a field's menu over a silent clipboard opened in $((($(now) - start) / 1000000)) ms"
+[ $((($(now) - start) / 1000000)) -lt 2000 ] || fail "the field's menu waited for a silent clipboard"
+choose Up Up Return # 全选, then 粘贴 (删除 is disabled without a selection)
+boxshot menu
+samebox silent menu || fail "粘贴 from the menu: the box did not say the clipboard is silent"
 dismiss "错误"
-kill "$silent"
-[ "$(field "${text5[@]}")" = 1000000 ] || fail "a silent clipboard changed a field"
+releaseclipboard
+
+# Three quick presses: one box, not three stacked.
+takeclipboard silent
+clickat "${text5[@]}" && xdotool key ctrl+shift+v ctrl+shift+v ctrl+shift+v
+waitwindow "错误" >/dev/null || fail "three presses: no box"
+sleep 3
+[ "$(boxes)" = 1 ] || fail "three quick presses showed $(boxes) boxes"
+dismiss "错误"
+sleep 1.5
+[ "$(boxes)" = 0 ] || fail "a second box followed the first"
+releaseclipboard
+
+# The primary selection, pasted by the middle button, waits the same short wait.
+takeclipboard silent 2.5 primary
+start=$(now)
+at "${text2[@]}" && xdotool click 2
+waitwindow "错误" >/dev/null || fail "a middle click over a silent selection: no box"
+echo "a middle click over a silent selection: a box in $((($(now) - start) / 1000000)) ms"
+[ $((($(now) - start) / 1000000)) -lt 3000 ] || fail "a middle click waited for a silent selection"
+dismiss "错误"
+releaseclipboard
+
+# An owner that answers each request 200 ms late still pastes: the wait is short, not nothing.
+takeclipboard slow "40490FD0H"
+clickat "${text5[@]}" && xdotool key ctrl+shift+v
+[ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "a slow owner's pattern was not pasted: '$(bitfields)'"
+releaseclipboard
+takeclipboard slow "1.25"
+clickat "${text2[@]}" && xdotool key ctrl+a ctrl+v
+[ "$(field "${text2[@]}")" = 1.25 ] || fail "a slow owner's text was not pasted by Ctrl+V"
+releaseclipboard
 
 if [ -n "$shots" ]; then
     setclipboard "40490FD0H"

@@ -1,6 +1,7 @@
 // Any other platform: the toolkit's defaults, with the shipped faces first.
 #include "platform.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace platform {
@@ -27,8 +28,8 @@ void showwindow(QWidget* window) {
 
 void preparedialog(QWidget*) {}
 
-bool clipboardanswers(std::chrono::milliseconds) {
-    return true;
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds) {
+    return {ClipboardText::Outcome::text, QGuiApplication::clipboard()->text(mode)};
 }
 
 } // namespace platform

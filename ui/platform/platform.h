@@ -3,6 +3,7 @@
 // with fontconfig; windows.cpp; generic.cpp elsewhere), chosen by CMake.
 #pragma once
 
+#include <QClipboard>
 #include <QStringList>
 #include <chrono>
 #include <initializer_list>
@@ -52,9 +53,21 @@ void showwindow(QWidget* window);
 // Wayland it gets the same title bar, within its own top margin.
 void preparedialog(QWidget* dialog);
 
-// Whether the clipboard can be read at all: an owner that never answers
-// would hold the toolkit in one timeout after another. Waits at most `wait`;
-// true where the platform's clipboard cannot stall.
-bool clipboardanswers(std::chrono::milliseconds wait);
+// What a paste finds on the clipboard.
+struct ClipboardText {
+    enum class Outcome {
+        text,    // `text` holds it (empty when the clipboard holds no text)
+        silent,  // the program holding it did not answer within the wait
+        toolong, // far more than any field takes
+    };
+    Outcome outcome;
+    QString text = {};
+};
+
+// The clipboard's text (the primary selection's with QClipboard::Selection),
+// waiting at most `wait` for the program that holds it. The toolkit's own read
+// would wait 5 s for each of several requests to an owner that never answers;
+// where a platform's clipboard cannot stall, it is the toolkit's.
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds wait);
 
 } // namespace platform

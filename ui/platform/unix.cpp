@@ -173,8 +173,27 @@ void preparedialog(QWidget* dialog) {
         addtitlebar(dialog);
 }
 
-bool clipboardanswers(std::chrono::milliseconds wait) {
-    return !onx11() || x11clipboardanswers(wait);
+// On X11 the text comes from the probe's own answer, not from a second
+// request through the toolkit. What the window itself holds, the toolkit has.
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds wait) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    bool primary = mode == QClipboard::Selection;
+    if (!onx11() || (primary ? clipboard->ownsSelection() : clipboard->ownsClipboard()))
+        return {ClipboardText::Outcome::text, clipboard->text(mode)};
+    X11Selection selection = x11selection(primary, wait);
+    switch (selection.outcome) {
+    case X11Selection::Outcome::text:
+        return {ClipboardText::Outcome::text, selection.text};
+    case X11Selection::Outcome::toolong:
+        return {ClipboardText::Outcome::toolong};
+    case X11Selection::Outcome::unreachable: // the toolkit's own connection then decides
+        return {ClipboardText::Outcome::text, clipboard->text(mode)};
+    case X11Selection::Outcome::refused: // in every text form: no text
+        return {ClipboardText::Outcome::text};
+    case X11Selection::Outcome::silent:
+        break;
+    }
+    return {ClipboardText::Outcome::silent};
 }
 
 } // namespace platform

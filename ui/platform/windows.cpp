@@ -59,8 +59,8 @@ void showwindow(QWidget* window) {
 
 void preparedialog(QWidget*) {}
 
-bool clipboardanswers(std::chrono::milliseconds) {
-    return true;
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds) {
+    return {ClipboardText::Outcome::text, QGuiApplication::clipboard()->text(mode)};
 }
 
 } // namespace platform

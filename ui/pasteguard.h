@@ -1,0 +1,41 @@
+// Every paste into the window's fields: Ctrl+V and Shift+Insert, 粘贴 in a
+// field's menu, the middle button's primary selection and the bit fields'
+// pattern items. Each reads the clipboard once, within one short wait for
+// the program that holds it, says so when that program does not answer, and
+// shows one box at a time however fast the presses come.
+#pragma once
+
+#include "messagebox.h"
+
+#include <QClipboard>
+#include <optional>
+
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+// What the user sees when the program holding the clipboard does not answer.
+inline constexpr tessarin::Message msgClipboardSilent{
+    u"无法读取剪贴板：放入剪贴板内容的程序没有响应。请重新复制后再试。", u"错误"};
+
+// Takes over the pastes into `field`: the text is read through pastetext and
+// then taken whole, as it shows, or refused whole with the field's
+// toolongmessage (wholecharacters.h); never cut. Its context menu is
+// createfieldmenu's.
+void guardpastes(QLineEdit* field, MessageShower showmessage);
+
+// The field's standard menu (撤销 … 全选, as the toolkit makes it) with a guarded
+// 粘贴. It opens without reading the clipboard, which the toolkit's own menu
+// does to decide whether 粘贴 is enabled: 粘贴 is enabled in any editable field.
+QMenu* createfieldmenu(QLineEdit* field);
+
+// The clipboard's text for a paste from `from`, or nothing when there is none
+// to take: while another paste's box is open, or once a box has said why
+// (msgClipboardSilent, or `toolong` for a text far longer than any field).
+std::optional<QString> pastetext(QWidget* from, const MessageShower& showmessage,
+                                 const tessarin::Message& toolong,
+                                 QClipboard::Mode mode = QClipboard::Clipboard);
+
+// Shows a paste's Message over `from`'s window, unless one is already open.
+void showpastemessage(QWidget* from, const MessageShower& showmessage,
+                      const tessarin::Message& message);
