@@ -2,6 +2,7 @@
 // twelve hand-picked decimals and on a seeded mix of 20,000 inputs as users
 // type them; and the encoder's time against the length of its mantissa.
 #include "conversion.h"
+#include "conversionsteps.h"
 
 #include <algorithm>
 #include <array>
@@ -160,8 +161,33 @@ void EncodeLongMantissa(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The working shown for a conversion: encoding the fields, then its steps.
+void StepsOfEncoding(benchmark::State& state, DecimalFields fields) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodesteps(encodesingle(fields)));
+}
+
+void StepsOfDecoding(benchmark::State& state, BinaryFields fields) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodesteps(fields));
+}
+
+// 0.333… of 10000 characters, and a hex float of 4000 hex digits.
+DecimalFields longmantissa() {
+    return {u"+", u"0." + Text(9998, u'3'), u"0"};
+}
+DecimalFields longhexfloat() {
+    return {u"+", u"0x1." + Text(4000, u'9') + u"p-3", u""};
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(StepsOfEncoding, point1, DecimalFields{u"+", u"0.1", u"0"});
+BENCHMARK_CAPTURE(StepsOfEncoding, subnormal, DecimalFields{u"+", u"1", u"-40"});
+BENCHMARK_CAPTURE(StepsOfEncoding, mantissa10000, longmantissa());
+BENCHMARK_CAPTURE(StepsOfEncoding, hexfloat4000, longhexfloat());
+BENCHMARK_CAPTURE(StepsOfDecoding, pattern,
+                  BinaryFields{u"0", u"01111111", u"00000000000000000000001"});
 BENCHMARK_CAPTURE(Encodesingle, twelve, twelve());
 BENCHMARK_CAPTURE(EncodeBaseline, twelve, twelve());
 BENCHMARK_CAPTURE(Encodesingle, mix, typedmix());

@@ -56,8 +56,8 @@ Text decimalplaces(std::string digits, std::size_t places, std::size_t keep) {
         return u"0";
     digits.erase(0, first);
     auto last = digits.find_last_not_of('0');
-    auto exponent = static_cast<std::int64_t>(digits.size() - 1 - last) -
-                    static_cast<std::int64_t>(places);
+    auto exponent =
+        static_cast<std::int64_t>(digits.size() - 1 - last) - static_cast<std::int64_t>(places);
     digits.resize(last + 1);
     bool cut = digits.size() > keep;
     if (cut) {
@@ -65,9 +65,12 @@ Text decimalplaces(std::string digits, std::size_t places, std::size_t keep) {
         digits.resize(keep);
     }
     Text out = widen(alldigits(digits, exponent));
-    if (cut)
-        out.insert(std::min(out.find(u'E'), out.size()), u"…");
-    return out;
+    if (!cut)
+        return out;
+    std::size_t at = std::min(out.find(u'E'), out.size()); // "…" goes before the power of ten
+    Text marked(out, 0, at);
+    marked.push_back(u'…');
+    return marked.append(out, at);
 }
 
 BinaryExpansion binaryexpansion(const std::string& digits, std::size_t places,

@@ -28,8 +28,8 @@ struct BinaryExpansion {
     // The fraction part p/q in lowest terms has q = 2^a × 5^b: its binary
     // expansion ends after a bits when b = 0; else a bits lead a repeating
     // block of 4 × 5^(b−1) bits.
-    std::size_t preperiod = 0;  // a
-    std::size_t fivepower = 0;  // b
+    std::size_t preperiod = 0;    // a
+    std::size_t fivepower = 0;    // b
     std::uint64_t period() const; // 0 when it ends, UINT64_MAX when too long to count
 };
 

@@ -72,7 +72,8 @@ DecodeSteps wholepattern(Single single, std::u16string_view output) {
         return steps;
     case SingleKind::nan:
         out += u"阶码全 1、尾数不全为 0：NaN（非数）。尾数最高位为 " +
-               Text(single.isquietnan() ? u"1：安静 NaN（quiet NaN）" : u"0：发信号 NaN（signalling NaN）") +
+               Text(single.isquietnan() ? u"1：安静 NaN（quiet NaN）"
+                                        : u"0：发信号 NaN（signalling NaN）") +
                u"。\n" + section(3, u"输出") + steps.output + u"\n";
         steps.text = out;
         return steps;
@@ -83,8 +84,8 @@ DecodeSteps wholepattern(Single single, std::u16string_view output) {
         out += u"阶码全 0：非规格化数，e = −126（不是 0 − 127），没有隐含位。\n";
         break;
     case SingleKind::normal:
-        out += u"规格化数：e = E − 127 = " + signed_(field) + u" − 127 = " + signed_(field - kBias) +
-               u"\n";
+        out += u"规格化数：e = E − 127 = " + signed_(field) + u" − 127 = " +
+               signed_(field - kBias) + u"\n";
         break;
     }
 
@@ -109,8 +110,8 @@ DecodeSteps wholepattern(Single single, std::u16string_view output) {
     if (terms.empty())
         terms = u"0";
     out += u"= " + terms + u"\n";
-    out += u"= " + lead + u" + " + number(f) + u"/2^23 = " +
-           number(single.significand()) + u"/8388608\n";
+    out += u"= " + lead + u" + " + number(f) + u"/2^23 = " + number(single.significand()) +
+           u"/8388608\n";
 
     ExactDecimal exact = exactdecimal(BigNumber(single.significand()), single.power());
     steps.exact = exacttext(single.negative(), exact);
@@ -136,8 +137,7 @@ DecodeSteps typedfields(const BinaryFields& fields, const DecodeOutcome& outcome
     for (char16_t c : fields.exponentbits)
         field = field << 1 | charval(c);
     out += section(2, u"阶码（移码，偏置值 127）");
-    out += quoted(fields.exponentbits) + u" = " + signed_(field) +
-           u"（不是数字的字符计作 0）\n";
+    out += quoted(fields.exponentbits) + u" = " + signed_(field) + u"（不是数字的字符计作 0）\n";
     bool denormal = binary32::isdenormalfield(field);
     bool special = binary32::isspecialfield(field);
     int e = field - kBias;
@@ -177,8 +177,8 @@ DecodeSteps typedfields(const BinaryFields& fields, const DecodeOutcome& outcome
     } else {
         int power = 0;
         double m = std::frexp(magnitude, &power);
-        ExactDecimal exact = exactdecimal(BigNumber(static_cast<std::uint64_t>(std::ldexp(m, 53))),
-                                          power - 53);
+        ExactDecimal exact =
+            exactdecimal(BigNumber(static_cast<std::uint64_t>(std::ldexp(m, 53))), power - 53);
         steps.exact = exacttext(fields.signbit == u"1", exact);
         out += Text(denormal ? u"0.尾数 × 2^-126 = " : u"1.尾数 × 2^e = ") + steps.exact + u"\n";
         if (magnitude == 0 && !denormal)

@@ -13,9 +13,9 @@
 namespace tessarin {
 namespace {
 
-constexpr int kBias = binary32::kExponentBias;            // 127
-constexpr int kFractionBits = binary32::kFractionBits;    // 23
-constexpr int kLowest = binary32::kSmallestExponent;      // -149
+constexpr int kBias = binary32::kExponentBias;              // 127
+constexpr int kFractionBits = binary32::kFractionBits;      // 23
+constexpr int kLowest = binary32::kSmallestExponent;        // -149
 constexpr int kNormalLowest = binary32::kSubnormalExponent; // -126
 constexpr std::size_t kShownValueDigits = 40;
 constexpr std::size_t kPeriodShown = 64;
@@ -41,7 +41,8 @@ Text decimalvalue(bool negative, std::string digits, std::int64_t exponent) {
     return sign + Text(1, char16_t(digits[0])) + u"." +
            widen(std::string_view(digits).substr(1, kShownValueDigits - 1)) + u"…" +
            widen(exponenttext(leading)) +
-           (digits.size() > kKeptDigits ? Text() : u"（共 " + number(digits.size()) + u" 位有效数字）");
+           (digits.size() > kKeptDigits ? Text()
+                                        : u"（共 " + number(digits.size()) + u" 位有效数字）");
 }
 
 // The value exactly as decimal digits × 10^-places, for in-range values only.
@@ -107,13 +108,13 @@ Text indentrows(const std::vector<Text>& rows) {
 // What was read, before any step: the number and how it was written.
 Text readnotes(const TypedNumber& typed) {
     const DecimalNumber& exact = typed.exact;
-    Text out = u"读入的数：" +
-               decimalvalue(exact.negative, std::string(exact.digits.begin(), exact.digits.end()),
-                            exact.exponent);
+    Text out = u"读入的数：" + decimalvalue(exact.negative,
+                                            std::string(exact.digits.begin(), exact.digits.end()),
+                                            exact.exponent);
     if (typed.fractionalpower)
         out = u"读入的尾数：" +
-              decimalvalue(exact.negative,
-                           std::string(exact.digits.begin(), exact.digits.end()), exact.exponent) +
+              decimalvalue(exact.negative, std::string(exact.digits.begin(), exact.digits.end()),
+                           exact.exponent) +
               u"，10 的幂 x = " + widen(std::to_string(typed.power));
     out += u"\n";
     if (typed.notation.hexfloat)
@@ -123,11 +124,11 @@ Text readnotes(const TypedNumber& typed) {
     if (typed.notation.folded)
         out += u"（全角或形近的字符已按 ASCII 读入）\n";
     if (exact.digits.size() > kKeptDigits)
-        out += u"（尾数超过 " + number(kKeptDigits) +
-               u" 位有效数字：保留前 " + number(kKeptDigits) +
-               u" 位，其后的非零数字以一个 1 代替，舍入结果不变）\n";
+        out += u"（尾数超过 " + number(kKeptDigits) + u" 位有效数字：保留前 " +
+               number(kKeptDigits) + u" 位，其后的非零数字以一个 1 代替，舍入结果不变）\n";
     if (typed.fractionalpower) {
-        out += u"10 的幂不是整数：先以双精度计算 尾数 × 10^x（这一步已经舍入一次），得到双精度数\n    ";
+        out += u"10 的幂不是整数：先以双精度计算 尾数 × 10^x（这一步已经舍入一次），得到双精度数\n "
+               u"   ";
         if (std::isfinite(typed.scaled)) {
             Scaled s = scaled(typed);
             out += decimalvalue(std::signbit(typed.scaled), s.digits,
@@ -181,8 +182,8 @@ Text overflowtext(const TypedNumber& typed, const Rational& v) {
 
 EncodeSteps encodesteps(const TypedNumber& typed) {
     EncodeSteps steps;
-    Rational v = typed.fractionalpower && !std::isfinite(typed.scaled) ? Rational{}
-                                                                       : exactrational(typed);
+    Rational v =
+        typed.fractionalpower && !std::isfinite(typed.scaled) ? Rational{} : exactrational(typed);
     if (typed.fractionalpower)
         v.negative = std::signbit(typed.scaled);
     steps.kind = classify(typed, v);
@@ -208,9 +209,10 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
             steps.guard = comparewith(v, 1, kLowest - 1) >= 0;
             steps.round = comparewith(v, 2 * steps.guard + 1, kLowest - 2) >= 0;
             steps.sticky = comparewith(v, 2 * steps.guard + steps.round, kLowest - 2) != 0;
-            out += u"保护位 G = " + Text(steps.guard ? u"1" : u"0") + u"，舍入位 R = " +
-                   (steps.round ? u"1" : u"0") + u"，粘滞位 S = " + (steps.sticky ? u"1" : u"0") +
-                   (steps.guard ? u"：恰好是一半（平局），取偶数 0 → 舍去\n" : u"：不到一半 → 舍去\n");
+            out +=
+                u"保护位 G = " + Text(steps.guard ? u"1" : u"0") + u"，舍入位 R = " +
+                (steps.round ? u"1" : u"0") + u"，粘滞位 S = " + (steps.sticky ? u"1" : u"0") +
+                (steps.guard ? u"：恰好是一半（平局），取偶数 0 → 舍去\n" : u"：不到一半 → 舍去\n");
         }
         out += resultstep(3, single, typed);
         steps.text = out;
@@ -238,12 +240,13 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
     Text bits = widen(x.integerbits);
     std::uint64_t period = x.period();
     bool writtenperiod = period != 0 && period <= x.fractionbits.size() &&
-                        x.preperiod <= x.fractionbits.size() - period;
+                         x.preperiod <= x.fractionbits.size() - period;
     if (writtenperiod) {
         auto pre = static_cast<std::size_t>(x.preperiod);
-        bits += u"." + widen(std::string_view(x.fractionbits).substr(0, pre)) + u"(" +
-                widen(std::string_view(x.fractionbits).substr(pre, static_cast<std::size_t>(period))) +
-                u")…";
+        bits +=
+            u"." + widen(std::string_view(x.fractionbits).substr(0, pre)) + u"(" +
+            widen(std::string_view(x.fractionbits).substr(pre, static_cast<std::size_t>(period))) +
+            u")…";
     } else if (!x.fractionbits.empty()) {
         bits += u"." + widen(x.fractionbits) + (x.remainderleft ? u"…" : u"");
     }
@@ -266,7 +269,8 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
     auto top = static_cast<int>(x.integerbits.size()) - 1; // the weight of all[0]
     auto bit = [&](int weight) {
         int index = top - weight;
-        return index >= 0 && index < static_cast<int>(all.size()) && all[static_cast<std::size_t>(index)] == '1';
+        return index >= 0 && index < static_cast<int>(all.size()) &&
+               all[static_cast<std::size_t>(index)] == '1';
     };
     int e = top - static_cast<int>(all.find('1'));
     bool subnormal = e < kNormalLowest;
@@ -289,12 +293,13 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
         out += u"1." + bitsfrom(e - 1, last) + u" " + bitsfrom(last - 1, last - 2) + u"… × " +
                power2(e) + u"（" + move + u"，e = " + widen(std::to_string(e)) + u"）\n";
     } else {
-        out += u"规格化要 " + move + u"，得 e = " + widen(std::to_string(e)) + u"，低于最小的 −126：\n" +
-               u"写成 0." + bitsfrom(kNormalLowest - 1, last) + u" " + bitsfrom(last - 1, last - 2) +
-               u"… × 2^-126，是非规格化数（没有隐含位）。\n" +
-               (e >= kLowest ? u"有效位只剩 " + number(static_cast<std::uint64_t>(e - kLowest + 1)) +
-                                   u" 位（规格化数有 24 位），精度降低。\n"
-                             : Text(u"最高的 1 已低于 2^-149：尾数全 0，只看舍入。\n"));
+        out +=
+            u"规格化要 " + move + u"，得 e = " + widen(std::to_string(e)) +
+            u"，低于最小的 −126：\n" + u"写成 0." + bitsfrom(kNormalLowest - 1, last) + u" " +
+            bitsfrom(last - 1, last - 2) + u"… × 2^-126，是非规格化数（没有隐含位）。\n" +
+            (e >= kLowest ? u"有效位只剩 " + number(static_cast<std::uint64_t>(e - kLowest + 1)) +
+                                u" 位（规格化数有 24 位），精度降低。\n"
+                          : Text(u"最高的 1 已低于 2^-149：尾数全 0，只看舍入。\n"));
     }
 
     // 4. The exponent field.
@@ -327,8 +332,9 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
     steps.result = single;
 
     out += section(5, u"尾数与舍入");
-    out += Text(subnormal ? u"尾数取 2^-127 到 2^-149 的 23 位：" : u"尾数取隐含位 1 之后的 23 位：") +
-           bitsfrom(subnormal ? kNormalLowest - 1 : e - 1, last) + u"\n";
+    out +=
+        Text(subnormal ? u"尾数取 2^-127 到 2^-149 的 23 位：" : u"尾数取隐含位 1 之后的 23 位：") +
+        bitsfrom(subnormal ? kNormalLowest - 1 : e - 1, last) + u"\n";
     auto b = [](bool one) { return one ? Text(u"1") : Text(u"0"); };
     out += u"保护位 G = " + b(steps.guard) + u"，舍入位 R = " + b(steps.round) + u"，粘滞位 S = " +
            b(steps.sticky) + (steps.sticky ? u"（其后还有 1）\n" : u"（其后全为 0）\n");
