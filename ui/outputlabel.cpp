@@ -4,10 +4,12 @@
 #include "outputaccessible.h"
 #include "qtext.h"
 #include "singlesummary.h"
+#include "stepswindow.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 
 namespace {
 
@@ -42,8 +44,18 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
     copyas = new CopyAsMenu(this);
     addAction(copyas->menuAction());
     addmenuitem(QStringLiteral("全选"), [this] { selectall(); });
+    showstepsitem = addmenuitem(QStringLiteral("显示转换步骤…"), [this] {
+        if (!stepswindow) {
+            stepswindow = new StepsWindow(window());
+            stepswindow->setsteps(steps);
+        }
+        stepswindow->open();
+    });
+    // Shown in the menu, and a key anywhere in the window.
+    showstepsitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     copyhex->setEnabled(false); // until a conversion has described a single
     copyexact->setEnabled(false);
+    showstepsitem->setEnabled(false);
 }
 
 void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& details) {
@@ -55,6 +67,13 @@ void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& deta
     QString summary = singlesummary(details);
     setToolTip(tooltiptext(summary));
     setAccessibleDescription(summary);
+}
+
+void OutputLabel::showsteps(const QString& working) {
+    steps = working;
+    showstepsitem->setEnabled(true);
+    if (stepswindow)
+        stepswindow->setsteps(steps);
 }
 
 QAccessibleInterface* OutputLabel::accessiblefactory(const QString& classname, QObject* object) {

@@ -1,5 +1,6 @@
 // The output: the last conversion's text, selectable with the mouse but never
-// focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选) and, after
+// focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选,
+// 显示转换步骤…: the working, in a window of its own) and, after
 // each conversion, the single's details as tooltip and accessible description.
 // Assistive tools read it as static text named by what it shows.
 #pragma once
@@ -14,6 +15,7 @@
 class QAccessibleInterface;
 class CopyAsMenu;
 class QAction;
+class StepsWindow;
 
 class OutputLabel : public QLabel {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     // Describes the single just converted, or says why none is; kept until
     // the next conversion succeeds, as the output is.
     void showdetails(const std::optional<tessarin::SingleDetails>& details);
+    // The working of the conversion just made, for 显示转换步骤…; the steps
+    // window follows it while open.
+    void showsteps(const QString& steps);
 
     // The accessibility factory for output labels, for QAccessible::installFactory.
     static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
@@ -37,5 +42,7 @@ private:
     QAction* copyhex;
     QAction* copyexact;
     CopyAsMenu* copyas;
-    QString hex, exact;
+    QAction* showstepsitem;
+    StepsWindow* stepswindow = nullptr; // made when first opened
+    QString hex, exact, steps;
 };
