@@ -18,6 +18,7 @@ constexpr int kFractionBits = binary32::kFractionBits;      // 23
 constexpr int kLowest = binary32::kSmallestExponent;        // -149
 constexpr int kNormalLowest = binary32::kSubnormalExponent; // -126
 constexpr std::size_t kShownValueDigits = 40;
+constexpr std::int64_t kShownPlaces = 20; // integer digits written out
 constexpr std::size_t kPeriodShown = 64;
 
 using Kind = EncodeSteps::Kind;
@@ -26,23 +27,28 @@ Text power2(std::int64_t e) {
     return u"2^" + widen(std::to_string(e));
 }
 
-// digits × 10^exponent with its sign: every digit, or the first few and "…".
+// digits × 10^exponent with its sign: every digit, or the first few and "…";
+// far from 1 in the E form, so that no power of ten is written out in zeros.
 Text decimalvalue(bool negative, std::string digits, std::int64_t exponent) {
     Text sign = negative ? u"-" : u"";
     if (digits.empty())
         return sign + u"0";
-    if (digits.size() <= kShownValueDigits) {
-        auto last = digits.find_last_not_of('0');
-        exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
-        digits.resize(last + 1);
-        return sign + widen(alldigits(digits, exponent));
-    }
+    auto last = digits.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
+    digits.resize(last + 1);
     std::int64_t leading = exponent + static_cast<std::int64_t>(digits.size()) - 1;
-    return sign + Text(1, char16_t(digits[0])) + u"." +
-           widen(std::string_view(digits).substr(1, kShownValueDigits - 1)) + u"…" +
-           widen(exponenttext(leading)) +
-           (digits.size() > kKeptDigits ? Text()
-                                        : u"（共 " + number(digits.size()) + u" 位有效数字）");
+    bool cut = digits.size() > kShownValueDigits;
+    if (!cut && leading <= kShownPlaces)
+        return sign + widen(alldigits(digits, exponent));
+    Text out = sign + Text(1, char16_t(digits[0]));
+    if (digits.size() > 1)
+        out += u"." + widen(std::string_view(digits).substr(1, kShownValueDigits - 1));
+    if (cut)
+        out += u"…";
+    out += widen(exponenttext(leading));
+    if (cut && digits.size() <= kKeptDigits)
+        out += u"（共 " + number(digits.size()) + u" 位有效数字）";
+    return out;
 }
 
 // The value exactly as decimal digits × 10^-places, for in-range values only.
