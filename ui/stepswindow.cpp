@@ -23,6 +23,7 @@ StepsWindow::StepsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setTabChangesFocus(true); // nothing to type: Tab goes on to the buttons
     // The fields' Song face: its half-width digits keep rows of bits aligned.
     QFont text = fieldfont();
     text.setPointSizeF(11);

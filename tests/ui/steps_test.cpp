@@ -126,8 +126,7 @@ TEST_F(Steps, TextIsReadOnlyAndCopiesWhole) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("CopySteps")),
-                      Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("CopySteps")), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
