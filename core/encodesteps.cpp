@@ -300,7 +300,7 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
                power2(e) + u"（" + move + u"，e = " + widen(std::to_string(e)) + u"）\n";
     } else {
         out +=
-            u"规格化要 " + move + u"，得 e = " + widen(std::to_string(e)) +
+            u"规格化要" + move + u"，得 e = " + widen(std::to_string(e)) +
             u"，低于最小的 −126：\n" + u"写成 0." + bitsfrom(kNormalLowest - 1, last) + u" " +
             bitsfrom(last - 1, last - 2) + u"… × 2^-126，是非规格化数（没有隐含位）。\n" +
             (e >= kLowest ? u"有效位只剩 " + number(static_cast<std::uint64_t>(e - kLowest + 1)) +
