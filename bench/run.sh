@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmarks as one short table: the conversions against their library
-# baselines (medians of repeated runs in one process), then start-up.
+# baselines (medians of repeated runs in one process), the memory that banner
+# clicks keep, then start-up.
 #   run.sh BUILD-DIR
 set -euo pipefail
 build=$1
@@ -47,5 +48,9 @@ for label, name in (("  二进制 of 0.1", "StepsOfEncoding/point1"),
 PY
 rm -f "$json"
 echo
+if [[ -x $build/bench/flipmemory ]]; then
+    echo "memory after banner clicks: $("$build/bench/flipmemory" 40000 2>/dev/null)"
+    echo
+fi
 "$here/startup.sh" "$build" 15
 echo "($(nproc) cores)"

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
+#include <string>
 
 namespace tessarin {
 namespace {
@@ -60,10 +60,17 @@ Text bytearray(Single value) {
 }
 
 Text registerwords(Single value, WordOrder order) {
-    std::uint32_t high = value.bits() >> kWordBits, low = value.bits() & 0xFFFF;
-    if (order == WordOrder::lowfirst)
-        std::swap(high, low);
-    return hexnumber(high, 4) + u" " + hexnumber(low, 4);
+    std::uint32_t registers = arranged(value.bits(), order);
+    return hexnumber(registers >> kWordBits, 4) + u" " + hexnumber(registers & 0xFFFF, 4);
+}
+
+Text registerdecimals(Single value, WordOrder order) {
+    std::uint32_t registers = arranged(value.bits(), order);
+    auto decimal = [](std::uint32_t word) {
+        std::string digits = std::to_string(word);
+        return Text(digits.begin(), digits.end());
+    };
+    return decimal(registers >> kWordBits) + u", " + decimal(registers & 0xFFFF);
 }
 
 } // namespace tessarin

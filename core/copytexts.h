@@ -4,13 +4,9 @@
 
 #include "single.h"
 #include "text.h"
+#include "wordorder.h"
 
 namespace tessarin {
-
-enum class WordOrder {
-    highfirst, // the register with the sign and exponent first: 0x4049 0x0FDB
-    lowfirst,  // word-swapped, as many field devices order them: 0x0FDB 0x4049
-};
 
 // C literals of type float that read back to the same single; empty for
 // infinities and NaN, which C spells with no literal.
@@ -25,8 +21,11 @@ Text decimalliteral(Single value);
 Text memorybytes(Single value);
 Text bytearray(Single value);
 
-// The pattern as two 16-bit registers, each with its 0x:
-//   highfirst -> "0x4049 0x0FDB"    lowfirst -> "0x0FDB 0x4049"
+// The pattern as two 16-bit registers in `order`, each with its 0x, or as
+// two unsigned decimals with a comma between them:
+//   abcd -> "0x4049 0x0FDB", "16457, 4059"    cdab -> "0x0FDB 0x4049", "4059, 16457"
+//   badc -> "0x4940 0xDB0F", "18752, 56079"   dcba -> "0xDB0F 0x4940", "56079, 18752"
 Text registerwords(Single value, WordOrder order);
+Text registerdecimals(Single value, WordOrder order);
 
 } // namespace tessarin

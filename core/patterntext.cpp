@@ -121,17 +121,8 @@ std::optional<Reading> readgroups(const Groups& groups) {
     return whole(digitsvalue(s, 16, 8));
 }
 
-std::uint32_t swapbytes(std::uint32_t v) {
-    return v >> 24 | (v >> 8 & 0xFF00) | (v << 8 & 0xFF0000) | v << 24;
-}
-
-std::uint32_t swapwords(std::uint32_t v) {
-    return v >> kWordBits | v << kWordBits;
-}
-
-} // namespace
-
-std::optional<Single> readpattern(std::u16string_view text, ByteOrder order) {
+// The pattern in any of the forms, as written, most significant first.
+std::optional<Reading> readwhole(std::u16string_view text) {
     Text folded;
     folded.reserve(text.size());
     for (char16_t c : text)
@@ -146,17 +137,30 @@ std::optional<Single> readpattern(std::u16string_view text, ByteOrder order) {
     } else if (auto groups = splitgroups(body)) {
         reading = readgroups(*groups);
     }
+    return reading;
+}
+
+} // namespace
+
+std::optional<Single> readpattern(std::u16string_view text, WordOrder order) {
+    auto reading = readwhole(text);
     if (!reading)
         return std::nullopt;
+    return Single(arranged(reading->bits, order));
+}
+
+std::optional<Single> readpattern(std::u16string_view text, ByteOrder order) {
     switch (order) {
     case ByteOrder::written:
-        return Single(reading->bits);
-    case ByteOrder::memory:
-        if (reading->registers)
+        return readpattern(text, WordOrder::abcd);
+    case ByteOrder::memory: {
+        auto reading = readwhole(text);
+        if (!reading || reading->registers)
             return std::nullopt;
-        return Single(swapbytes(reading->bits));
+        return Single(arranged(reading->bits, WordOrder::dcba));
+    }
     case ByteOrder::wordswapped:
-        return Single(swapwords(reading->bits));
+        return readpattern(text, WordOrder::cdab);
     }
     return std::nullopt;
 }

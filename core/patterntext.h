@@ -4,6 +4,7 @@
 
 #include "conversion.h"
 #include "single.h"
+#include "wordorder.h"
 
 #include <optional>
 #include <string_view>
@@ -39,6 +40,13 @@ enum class ByteOrder {
 //   "0x0FD0 0x4049", "4048, 16457", "0FD04049"        wordswapped  ->  0x40490FD0
 std::optional<Single> readpattern(std::u16string_view text, ByteOrder order);
 
+// Any of the forms above, its bytes in `order`: the registers as listed, or
+// the digits as written, put back from that order.
+//   "0x0FD0 0x4049", "4048, 16457"   cdab  ->  0x40490FD0
+//   "0x4940 0xD00F", "18752, 53263"  badc  ->  0x40490FD0
+//   "0xD00F 0x4940", "D0 0F 49 40"   dcba  ->  0x40490FD0
+std::optional<Single> readpattern(std::u16string_view text, WordOrder order);
+
 // What the user sees when the clipboard holds no pattern.
 inline constexpr Message msgPatternPaste{
     u"剪贴板中不是完整的单精度位模式。请复制 32 位二进制数字（如 0 10000000 "
@@ -55,5 +63,29 @@ inline constexpr Message msgSwappedRegistersPaste{
     u"0x4049），或用逗号分开的两个 0 到 65535 的十进制数（如 4048, 16457），低位字在前；"
     u"也可以是按此字序写的 8 位十六进制数字或 32 位二进制数字。",
     u"错误"};
+
+// What the user sees when the clipboard holds no pattern in that order.
+inline constexpr Message msgOrderPaste[] = {
+    {u"剪贴板中不是按 ABCD（大端，高字在前）字序排列的单精度位模式。请复制两个 16 位寄存器，"
+     u"写成各带 0x 的十六进制数（如 0x4049 0x0FD0）或用逗号分开的两个 0 到 65535 的十进制数"
+     u"（如 16457, 4048）；也可以是按此字序写的 8 位十六进制数字或 32 位二进制数字。",
+     u"错误"},
+    {u"剪贴板中不是按 CDAB（字交换）字序排列的单精度位模式。请复制两个 16 位寄存器，"
+     u"写成各带 0x 的十六进制数（如 0x0FD0 0x4049）或用逗号分开的两个 0 到 65535 的十进制数"
+     u"（如 4048, 16457）；也可以是按此字序写的 8 位十六进制数字或 32 位二进制数字。",
+     u"错误"},
+    {u"剪贴板中不是按 BADC（字节交换）字序排列的单精度位模式。请复制两个 16 位寄存器，"
+     u"写成各带 0x 的十六进制数（如 0x4940 0xD00F）或用逗号分开的两个 0 到 65535 的十进制数"
+     u"（如 18752, 53263）；也可以是按此字序写的 8 位十六进制数字或 32 位二进制数字。",
+     u"错误"},
+    {u"剪贴板中不是按 DCBA（小端，内存顺序）字序排列的单精度位模式。请复制两个 16 位寄存器，"
+     u"写成各带 0x 的十六进制数（如 0xD00F 0x4940）或用逗号分开的两个 0 到 65535 的十进制数"
+     u"（如 53263, 18752）；也可以是按此字序写的 8 位十六进制数字（如 D0 0F 49 40）或 32 "
+     u"位二进制数字。",
+     u"错误"},
+};
+constexpr const Message& orderpastemessage(WordOrder order) {
+    return msgOrderPaste[static_cast<int>(order)];
+}
 
 } // namespace tessarin

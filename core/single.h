@@ -22,10 +22,12 @@ public:
     static Single of(float value) noexcept { return Single(std::bit_cast<std::uint32_t>(value)); }
 
     // From the bit fields' texts when they hold exactly 1, 8 and 23 binary
-    // digits, ASCII or full-width, invisible characters aside; nothing for
-    // any other texts.
+    // digits, invisible characters aside: the sign bit an ASCII "0" or "1",
+    // as the decoder asks, the others ASCII or full-width; nothing for any
+    // other texts.
     //   "0", "10000000", "10010010000111111010000"  ->  0x40490FD0
-    //   "０", "１００００００", ...                  ->  the same
+    //   "0", "１００００００", ...                  ->  the same
+    //   "０", "10000000", ...  (full-width sign)     ->  nothing
     //   "0", "1000000", ...  (seven digits)          ->  nothing
     static constexpr std::optional<Single> fromfields(std::u16string_view signbit,
                                                       std::u16string_view exponentbits,
@@ -137,7 +139,8 @@ constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,
         for (char16_t c : fields[k]) {
             if (isinvisible(c)) // the fields as they show
                 continue;
-            c = halfwidth(c);
+            if (k > 0) // the sign bit is "0" or "1" exactly
+                c = halfwidth(c);
             if (c != u'0' && c != u'1')
                 return std::nullopt;
             bits = bits << 1 | static_cast<std::uint32_t>(c - u'0');

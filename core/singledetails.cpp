@@ -12,6 +12,7 @@ SingleDetails singledetails(Single single) {
             neighbours(single),
             ulp(single),
             roundinginterval(single),
+            std::nullopt,
             std::nullopt};
 }
 
@@ -20,14 +21,20 @@ std::optional<SingleDetails> encodeddetails(const EncodeOutcome& outcome) {
         return std::nullopt;
     SingleDetails details = singledetails(outcome.single);
     details.error = roundingerror(outcome.typed, outcome.single);
-    details.narrower = narrowroundings(outcome.typed);
+    TypedRoundings roundings = typedroundings(outcome.typed);
+    // Only what describes the single shown: the encoder rounds by its own road.
+    if (roundings.single == outcome.single.bits())
+        details.raised = roundings.tosingle;
+    details.narrower = roundings.narrower;
     return details;
 }
 
 std::optional<SingleDetails> decodeddetails(const DecodeOutcome& outcome) {
     if (!outcome.single)
         return std::nullopt;
-    return singledetails(*outcome.single);
+    SingleDetails details = singledetails(*outcome.single);
+    details.narrower = narrowroundings(*outcome.single);
+    return details;
 }
 
 } // namespace tessarin

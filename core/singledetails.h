@@ -26,7 +26,10 @@ struct SingleDetails {
     std::optional<Neighbours> neighbours;
     std::optional<Ulp> ulp;
     std::optional<RoundingInterval> interval;
-    // After encoding only: the typed value rounded once to the narrower formats.
+    // After encoding only: what rounding the typed value to the single raised.
+    std::optional<Exceptions> raised;
+    // After encoding the typed value rounded once to the other formats; after
+    // decoding the single rounded to them.
     std::optional<NarrowRoundings> narrower;
 };
 

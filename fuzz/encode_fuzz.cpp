@@ -1,6 +1,7 @@
 // encodesingle on arbitrary sign, mantissa and exponent texts.
 #include "characters.h"
 #include "fuzzinput.h"
+#include "narrowrounding.h"
 #include "oracle.h"
 #include "outcomes.h"
 #include "texts.h"
@@ -42,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(outcome.bits().find_first_not_of(u"01") == Text::npos);
         auto [signbit, exponentbits, fractionbits] = outcome.fields();
         require(signbit + exponentbits + fractionbits == outcome.bits());
+        // The exact rounding of the number read, which gives the exceptions,
+        // lands on the encoder's single.
+        TypedRoundings roundings = typedroundings(outcome.typed);
+        require(roundings.single == outcome.single.bits());
+        // Whatever the single holds exactly the double holds exactly.
+        require(roundings.tosingle.inexact || !roundings.narrower.doubleprecision.raised.inexact);
     }
 
     bool plain[3];

@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One spelling, three orders: the memory order reads a subset (not the
     // registers), bytes reversed; the word-swapped order reads the same, words reversed.
     require(written.has_value() == swapped.has_value());
+    require(written.has_value() == readpattern(text, WordOrder::badc).has_value());
     require(!memory || written);
     if (written) {
         auto w = written->bits();
@@ -52,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     (w >> 24 | (w >> 8 & 0xFF00) | (w << 8 & 0xFF0000) | w << 24));
         require(swapped->bits() == (w >> 16 | w << 16));
         require(readpattern(u"  " + text + u"\n", ByteOrder::written) == written);
+        // Each of the four word orders reads the same spelling, its bytes put back.
+        for (WordOrder order : allwordorders)
+            require(readpattern(text, order) == Single(arranged(w, order)));
         checkdetails(w);
     }
     if (size >= 4) // any four bytes as a pattern

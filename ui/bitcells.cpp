@@ -6,7 +6,6 @@
 
 #include <QAccessibleWidget>
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -65,11 +64,10 @@ BitCells::BitCells(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);      // for the pointing hand over a cell
 }
 
-void BitCells::follow(const BitFields& followed) {
+void BitCells::follow(BitFields* followed) {
     fields = followed;
-    for (QLineEdit* field : fields)
-        connect(field, &QLineEdit::textChanged, this, &BitCells::fieldschanged);
-    fieldschanged();
+    connect(fields, &BitFields::patternchanged, this, &BitCells::showpattern);
+    showpattern(fields->pattern());
 }
 
 QRectF BitCells::cell(int bit) {
@@ -78,11 +76,8 @@ QRectF BitCells::cell(int bit) {
     return {lefts[place.field] + place.position * kPitch, kTop, kWidth, kHeight};
 }
 
-void BitCells::fieldschanged() {
-    auto now = readsingle(fields);
-    if (now == pattern)
-        return;
-    pattern = now;
+void BitCells::showpattern(std::optional<tessarin::Single> single) {
+    pattern = single;
     setAccessibleDescription(description(pattern));
     if (!pattern)
         unsetCursor();
@@ -135,7 +130,7 @@ void BitCells::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    if (flipbit(fields, bit))
+    if (fields && fields->flip(bit))
         emit bitflipped();
 }
 

@@ -1,5 +1,5 @@
-// The banner (Picture1): the title over 32 cells that show the pattern in the
-// bit fields, one cell a bit, in the three fields' colours: a 1 bit filled, a
+// The banner (Picture1): the title over 32 cells that show the pattern the
+// bit fields hold, one cell a bit, in the three fields' colours: a 1 bit filled, a
 // 0 bit outlined. While the fields hold no complete pattern every cell is a
 // faint outline. Clicking a cell flips its bit; hovering names it.
 #pragma once
@@ -15,8 +15,8 @@ class BitCells : public QWidget {
 public:
     explicit BitCells(QWidget* parent);
 
-    // Shows and edits the pattern in these fields from now on.
-    void follow(const BitFields& fields);
+    // Shows the pattern of these fields from now on, and flips its bits there.
+    void follow(BitFields* fields);
 
     // The pattern the cells show, if the fields hold a complete one.
     std::optional<tessarin::Single> shown() const { return pattern; }
@@ -25,7 +25,7 @@ public:
     static QRectF cell(int bit);
 
 signals:
-    void bitflipped(); // a click flipped one bit in its field
+    void bitflipped(); // a left click flipped one bit, in its field
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,11 +34,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void fieldschanged();
+    void showpattern(std::optional<tessarin::Single> single);
     int bitat(QPointF point) const; // -1 between and around the cells
     const QPixmap& title();
 
-    BitFields fields{};
+    BitFields* fields = nullptr;
     std::optional<tessarin::Single> pattern;
     QPixmap titles[2]; // at 1x and 2x, loaded when first drawn
 };

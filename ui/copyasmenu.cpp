@@ -3,6 +3,7 @@
 #include "copytexts.h"
 #include "qtext.h"
 #include "valuetexts.h"
+#include "wordorders.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ namespace {
 
 using tessarin::Single;
 using tessarin::Text;
+using tessarin::WordOrder;
 
 struct Form {
     const char16_t* caption;
@@ -25,33 +27,46 @@ const std::array<Form, 7> kForms{{
     {u"内存字节（小端）", tessarin::memorybytes},
     {u"C 字节数组（小端）", tessarin::bytearray},
     {u"16 位寄存器（高字在前）",
-     [](Single s) { return tessarin::registerwords(s, tessarin::WordOrder::highfirst); }},
+     [](Single s) { return tessarin::registerwords(s, WordOrder::abcd); }},
     {u"16 位寄存器（字交换）",
-     [](Single s) { return tessarin::registerwords(s, tessarin::WordOrder::lowfirst); }},
+     [](Single s) { return tessarin::registerwords(s, WordOrder::cdab); }},
 }};
 
 } // namespace
 
 CopyAsMenu::CopyAsMenu(QWidget* parent) : QMenu(QStringLiteral("复制为"), parent) {
-    for (const Form& form : kForms) {
-        QAction* item = addAction(qtext(form.caption));
-        // The text to copy rides on the item, written when a single is set.
-        connect(item, &QAction::triggered, this,
-                [item] { QGuiApplication::clipboard()->setText(item->data().toString()); });
-    }
+    for (const Form& form : kForms)
+        additem(this, qtext(form.caption), form.write);
+    // The four orders as one set, in hex and in decimals, in a menu of their own.
+    QMenu* orders = addMenu(QStringLiteral("16 位寄存器（按字序）"));
+    orders->addSection(QStringLiteral("十六进制"));
+    for (WordOrder order : tessarin::allwordorders)
+        additem(orders, wordordercaption(order),
+                [order](Single s) { return tessarin::registerwords(s, order); });
+    orders->addSection(QStringLiteral("十进制"));
+    for (WordOrder order : tessarin::allwordorders)
+        additem(orders, wordordercaption(order),
+                [order](Single s) { return tessarin::registerdecimals(s, order); });
     setsingle(std::nullopt);
 }
 
+void CopyAsMenu::additem(QMenu* menu, const QString& caption,
+                         std::function<tessarin::Text(tessarin::Single)> write) {
+    QAction* action = menu->addAction(caption);
+    // The text to copy rides on the item, written when a single is set.
+    connect(action, &QAction::triggered, this,
+            [action] { QGuiApplication::clipboard()->setText(action->data().toString()); });
+    items.push_back({action, caption, std::move(write)});
+}
+
 void CopyAsMenu::setsingle(std::optional<Single> single) {
-    const QList<QAction*> items = actions();
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const Form& form = kForms[static_cast<std::size_t>(i)];
-        QString text = single ? qtext(form.write(*single)) : QString();
-        items[i]->setData(text);
+    for (const Item& item : items) {
+        QString text = single ? qtext(item.write(*single)) : QString();
+        item.action->setData(text);
         // The copied text beside the caption, where a menu shows shortcuts.
-        items[i]->setText(text.isEmpty() ? qtext(form.caption)
-                                         : qtext(form.caption) + QLatin1Char('\t') + text);
-        items[i]->setEnabled(!text.isEmpty()); // C has no literal for infinities and NaN
+        item.action->setText(text.isEmpty() ? item.caption
+                                            : item.caption + QLatin1Char('\t') + text);
+        item.action->setEnabled(!text.isEmpty()); // C has no literal for infinities and NaN
     }
     setEnabled(single.has_value());
     menuAction()->setEnabled(single.has_value());

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "bitcells.h"
+#include "bitfields.h"
 #include "conversionsteps.h"
 #include "fonts.h"
 #include "framestyle.h"
@@ -97,10 +98,11 @@ void Form1::createcontrols() {
     Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1);
     Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8);
     Text6 = field(Frame2, "Text6", QStringLiteral("尾数位"), 23);
-    Picture1->follow({Text4, Text5, Text6});
-    auto* stepping = new Stepping({Text4, Text5, Text6});
-    addpatternpaste(Text4, Text5, Text6, showmessage, stepping->actions());
-    // Both write the fields as an edit would, then convert as 十进制 does.
+    bitfields = new BitFields({Text4, Text5, Text6});
+    Picture1->follow(bitfields);
+    auto* stepping = new Stepping(bitfields);
+    addpatternpaste(bitfields, showmessage, stepping->actions());
+    // Both write the fields as one edit, then convert as 十进制 does.
     connect(Picture1, &BitCells::bitflipped, this, &Form1::Command1_Click);
     connect(stepping, &Stepping::stepped, this, &Form1::Command1_Click);
 
@@ -153,6 +155,15 @@ void Form1::connectactions() {
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(bitfields, &BitFields::patternchanged, Label2, &OutputLabel::followpattern);
+    // An undone edit converts again, as 十进制 does: the output never describes
+    // a pattern that the fields no longer hold, and goes blank with no pattern.
+    connect(bitfields, &BitFields::restored, this, [this] {
+        if (bitfields->pattern())
+            return Command1_Click();
+        Label2->clear();
+        Label2->showdetails(std::nullopt);
+    });
 }
 
 void Form1::Command2_Click() {
@@ -168,11 +179,8 @@ void Form1::Command2_Click() {
             showmessage(this, *outcome.message);
             return;
         }
-        tessarin::BinaryFields bitfields = outcome.fields();
         Label2->setText(qtext(outcome.bits()));
-        Text4->setText(qtext(bitfields.signbit));
-        Text5->setText(qtext(bitfields.exponentbits));
-        Text6->setText(qtext(bitfields.fractionbits));
+        bitfields->write(outcome.single);
         Label2->showdetails(tessarin::encodeddetails(outcome));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
@@ -181,9 +189,7 @@ void Form1::Command2_Click() {
 
 void Form1::Command1_Click() {
     try {
-        tessarin::BinaryFields fields{Text4->text().toStdU16String(),
-                                      Text5->text().toStdU16String(),
-                                      Text6->text().toStdU16String()};
+        const tessarin::BinaryFields& fields = bitfields->texts();
         auto outcome = tessarin::decodesingle(fields);
         if (outcome.message)
             showmessage(this, *outcome.message); // alone, or before its output
@@ -199,6 +205,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command3_Click() {
-    for (QLineEdit* field : {Text4, Text5, Text6, Text1, Text2, Text3})
+    bitfields->clear();
+    for (QLineEdit* field : {Text1, Text2, Text3})
         field->clear();
 }

@@ -1,6 +1,7 @@
 // The converter window: a decimal form, the three bit fields of a single,
 // an output label and three buttons. The window reads fields, calls the
-// conversion core, writes fields and shows Messages; it holds no other state.
+// conversion core, writes fields (the bit fields through their owner) and
+// shows Messages; it holds no other state.
 #pragma once
 
 #include "messagebox.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 class BitCells;
+class BitFields;
 class OutputLabel;
 class QGroupBox;
 class QLabel;
@@ -42,6 +44,7 @@ private:
     QLineEdit* Text4;
     QLineEdit* Text5;
     QLineEdit* Text6;
+    BitFields* bitfields; // Text4 to Text6 and their pattern
     QGroupBox* Frame3;
     OutputLabel* Label2;
     QPushButton* Command1;

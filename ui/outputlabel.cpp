@@ -61,12 +61,23 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
 void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& details) {
     hex = details ? qtext(details->hex) : QString();
     exact = details ? qtext(details->exact) : QString();
-    copyhex->setEnabled(!hex.isEmpty());
-    copyexact->setEnabled(!exact.isEmpty());
-    copyas->setsingle(details ? std::optional(details->single) : std::nullopt);
+    described = details ? std::optional(details->single) : std::nullopt;
+    enablepatternitems();
     QString summary = singlesummary(details);
     setToolTip(tooltiptext(summary));
     setAccessibleDescription(summary);
+}
+
+void OutputLabel::followpattern(std::optional<tessarin::Single> held) {
+    fields = held;
+    enablepatternitems();
+}
+
+void OutputLabel::enablepatternitems() {
+    bool held = described && described == fields;
+    copyhex->setEnabled(held && !hex.isEmpty());
+    copyexact->setEnabled(held && !exact.isEmpty());
+    copyas->setsingle(held ? described : std::nullopt);
 }
 
 void OutputLabel::showsteps(const QString& working) {

@@ -30,6 +30,11 @@ public:
     // window follows it while open.
     void showsteps(const QString& steps);
 
+    // The pattern the bit fields hold now, if any. 复制十六进制, 复制精确值 and
+    // 复制为 copy the described single only while the fields hold it, never a
+    // pattern the fields no longer show.
+    void followpattern(std::optional<tessarin::Single> held);
+
     // The accessibility factory for output labels, for QAccessible::installFactory.
     static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
 
@@ -38,6 +43,7 @@ private:
     QAction* addmenuitem(const QString& caption, std::function<void()> triggered);
     void copy();
     void selectall();
+    void enablepatternitems();
 
     QAction* copyhex;
     QAction* copyexact;
@@ -45,4 +51,5 @@ private:
     QAction* showstepsitem;
     StepsWindow* stepswindow = nullptr; // made when first opened
     QString hex, exact, steps;
+    std::optional<tessarin::Single> described, fields;
 };

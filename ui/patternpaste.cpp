@@ -1,7 +1,9 @@
 #include "patternpaste.h"
 
+#include "bitfields.h"
 #include "patterntext.h"
 #include "platform/platform.h"
+#include "wordorders.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,7 +11,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <array>
 
 namespace {
 
@@ -19,8 +20,8 @@ constexpr std::chrono::milliseconds kClipboardWait{1000};
 
 class PatternPaste : public QObject {
 public:
-    PatternPaste(std::array<QLineEdit*, 3> fields, MessageShower showmessage, QList<QAction*> more)
-        : QObject(fields[0]), fields(fields), showmessage(std::move(showmessage)),
+    PatternPaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more)
+        : QObject(fields), fields(fields), showmessage(std::move(showmessage)),
           more(std::move(more)), pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
           pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)),
           pasteswapped(new QAction(QStringLiteral("粘贴寄存器（字交换）"), this)) {
@@ -33,7 +34,13 @@ public:
         connect(pasteswapped, &QAction::triggered, this, [this] {
             paste(tessarin::ByteOrder::wordswapped, tessarin::msgSwappedRegistersPaste);
         });
-        for (QLineEdit* field : fields) {
+        for (tessarin::WordOrder order : tessarin::allwordorders) {
+            auto* item = new QAction(wordordercaption(order), this);
+            connect(item, &QAction::triggered, this,
+                    [this, order] { paste(order, tessarin::orderpastemessage(order)); });
+            pasteinorder.append(item);
+        }
+        for (QLineEdit* field : fields->fields()) {
             field->addAction(pastepattern); // so that its shortcut works in the field
             field->installEventFilter(this);
         }
@@ -51,6 +58,7 @@ protected:
         menu->addAction(pastepattern);
         menu->addAction(pastebytes);
         menu->addAction(pasteswapped);
+        menu->addMenu(QStringLiteral("按字序粘贴寄存器"))->addActions(pasteinorder);
         if (!more.isEmpty()) {
             menu->addSeparator();
             menu->addActions(more);
@@ -60,39 +68,34 @@ protected:
     }
 
 private:
-    void paste(tessarin::ByteOrder order, const tessarin::Message& refusal) {
+    // `order` a ByteOrder or a WordOrder, as readpattern takes them.
+    template <typename Order> void paste(Order order, const tessarin::Message& refusal) {
         if (!platform::clipboardanswers(kClipboardWait)) {
-            showmessage(fields[0]->window(), msgClipboardSilent);
+            showmessage(window(), msgClipboardSilent);
             return;
         }
         auto single =
             tessarin::readpattern(QGuiApplication::clipboard()->text().toStdU16String(), order);
         if (!single) {
-            showmessage(fields[0]->window(), refusal);
+            showmessage(window(), refusal);
             return;
         }
-        auto digits = single->digits();
-        // As a paste would: each field keeps its own undo step.
-        const std::u16string_view parts[] = {digits.signbit(), digits.exponentbits(),
-                                             digits.fractionbits()};
-        for (int i = 0; i < 3; ++i) {
-            fields[i]->selectAll();
-            fields[i]->insert(QString::fromUtf16(parts[i].data(), parts[i].size()));
-        }
+        fields->write(*single);
     }
 
-    std::array<QLineEdit*, 3> fields;
+    QWidget* window() const { return fields->fields()[0]->window(); }
+
+    BitFields* fields;
     MessageShower showmessage;
     QList<QAction*> more;
     QAction* pastepattern;
     QAction* pastebytes;
     QAction* pasteswapped;
+    QList<QAction*> pasteinorder; // ABCD, CDAB, BADC, DCBA
 };
 
 } // namespace
 
-void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
-                     MessageShower showmessage, QList<QAction*> more) {
-    new PatternPaste({signbit, exponentbits, fractionbits}, std::move(showmessage),
-                     std::move(more));
+void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more) {
+    new PatternPaste(fields, std::move(showmessage), std::move(more));
 }

@@ -1,5 +1,6 @@
-// 粘贴位模式 (Ctrl+Shift+V), 粘贴内存字节（小端） and 粘贴寄存器（字交换） for the three bit
-// fields: the clipboard read as one whole single-precision pattern fills all three. Nothing
+// 粘贴位模式 (Ctrl+Shift+V), 粘贴内存字节（小端）, 粘贴寄存器（字交换） and 按字序粘贴寄存器
+// (ABCD, CDAB, BADC, DCBA) for the three bit fields: the clipboard read as one whole
+// single-precision pattern fills all three, as one edit. Nothing
 // converts by itself; a clipboard without a pattern gets a Message and changes no field.
 #pragma once
 
@@ -7,8 +8,8 @@
 
 #include <QList>
 
+class BitFields;
 class QAction;
-class QLineEdit;
 
 // What the user sees when the program holding the clipboard does not answer.
 inline constexpr tessarin::Message msgClipboardSilent{
@@ -16,5 +17,4 @@ inline constexpr tessarin::Message msgClipboardSilent{
 
 // Adds the paste items to each field's own context menu, after its standard items,
 // and `more` after them.
-void addpatternpaste(QLineEdit* signbit, QLineEdit* exponentbits, QLineEdit* fractionbits,
-                     MessageShower showmessage, QList<QAction*> more = {});
+void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more = {});

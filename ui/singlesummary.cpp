@@ -2,6 +2,7 @@
 
 #include "qtext.h"
 
+#include <QStringList>
 #include <QStringView>
 
 namespace {
@@ -78,9 +79,47 @@ void addinterval(QString& summary, const tessarin::RoundingInterval& interval) {
     summary += interval.upper.included ? u']' : u')';
 }
 
-// "0x4248 = 3.140625": the pattern, then the value the format stores.
+// "上溢、不精确": the exceptions raised, as IEEE 754 lists them; empty for none.
+QString raisedtext(const tessarin::Exceptions& raised) {
+    QStringList names;
+    if (raised.invalid)
+        names << QStringLiteral("无效运算");
+    if (raised.overflow)
+        names << QStringLiteral("上溢");
+    if (raised.underflow)
+        names << QStringLiteral("下溢");
+    if (raised.inexact)
+        names << QStringLiteral("不精确");
+    return names.join(u'、');
+}
+
+// "0x4248 = 3.140625（不精确）": the pattern, the value the format stores
+// and what rounding to it raised; a quiet NaN, which has no value to be
+// exact, raises nothing and says nothing.
 QString narrowtext(const tessarin::NarrowValue& value) {
-    return qtext(value.hex) + QStringLiteral(" = ") + qtext(value.value);
+    QString text = qtext(value.hex) + QStringLiteral(" = ") + qtext(value.value);
+    QString raised = raisedtext(value.raised);
+    if (raised.isEmpty() && value.value == u"NaN")
+        return text;
+    return text + u'（' + (raised.isEmpty() ? QStringLiteral("精确") : raised) + u'）';
+}
+
+void addnarrower(QString& summary, const tessarin::NarrowRoundings& narrower) {
+    addline(summary,
+            narrower.fromsingle ? u"由单精度值舍入到其他格式（双精度恰好等于它）："
+                                : u"由输入值直接舍入到其他格式（各舍入一次，平局取偶）：",
+            {});
+    addline(summary, u"双精度（binary64）：", narrowtext(narrower.doubleprecision));
+    addline(summary, u"半精度（binary16）：", narrowtext(narrower.half));
+    addline(summary, u"bfloat16：", narrowtext(narrower.bfloat16));
+    addline(summary, u"TF32（32 位字，低 13 位为 0）：", narrowtext(narrower.tf32));
+    addline(summary, u"FP8 E5M2：", narrowtext(narrower.e5m2));
+    if (narrower.e4m3nonsaturating) {
+        addline(summary, u"FP8 E4M3（饱和）：", narrowtext(narrower.e4m3));
+        addline(summary, u"FP8 E4M3（不饱和）：", narrowtext(*narrower.e4m3nonsaturating));
+    } else {
+        addline(summary, u"FP8 E4M3：", narrowtext(narrower.e4m3));
+    }
 }
 
 } // namespace
@@ -89,7 +128,7 @@ QString singlesummary(const std::optional<tessarin::SingleDetails>& details) {
     if (!details)
         return QStringLiteral("位域不是完整的 1 + 8 + 23 位二进制数字，没有可以说明的单精度数。");
     // Four groups, a blank line apart: the single's own texts; where it sits
-    // among the others; what rounding did to the typed value; the narrower formats.
+    // among the others; what rounding did to the typed value; the other formats.
     QString summary = kindof(details->single);
     addline(summary, u"十六进制：", qtext(details->hex));
     if (details->single.isfinite()) {
@@ -109,10 +148,14 @@ QString singlesummary(const std::optional<tessarin::SingleDetails>& details) {
         addgap(summary);
         addline(summary, u"舍入误差（输入值减存储值）：", errortext(*details->error));
     }
+    if (details->raised) {
+        QString raised = raisedtext(*details->raised);
+        addline(summary, u"IEEE 754 异常（舍入后检测极小）：",
+                raised.isEmpty() ? QStringLiteral("无（精确）") : raised);
+    }
     if (details->narrower) {
         addgap(summary);
-        addline(summary, u"半精度（binary16）：", narrowtext(details->narrower->half));
-        addline(summary, u"bfloat16：", narrowtext(details->narrower->bfloat16));
+        addnarrower(summary, *details->narrower);
     }
     return summary;
 }

@@ -15,7 +15,7 @@ class Stepping : public QObject {
     Q_OBJECT
 
 public:
-    explicit Stepping(const BitFields& fields);
+    explicit Stepping(BitFields* fields);
 
     // Both items, for the fields' context menus.
     QList<QAction*> actions() const { return {next, previous}; }
@@ -24,10 +24,10 @@ signals:
     void stepped(); // the fields now hold the neighbour
 
 private:
-    void follow();
+    void follow(std::optional<tessarin::Single> pattern);
     void step(bool up);
 
-    BitFields fields;
+    BitFields* fields;
     QAction* next;
     QAction* previous;
 };

@@ -1,5 +1,6 @@
 // The copy texts, the C literals read back by the C library.
 #include "copytexts.h"
+#include "patterntext.h"
 #include "texts.h"
 
 #include <bit>
@@ -39,8 +40,8 @@ TEST(CopyTexts, Spellings) {
         EXPECT_EQ(decimalliteral(s), c.decimal) << utf8(decimalliteral(s));
         EXPECT_EQ(memorybytes(s), c.bytes) << utf8(memorybytes(s));
         EXPECT_EQ(bytearray(s), c.array) << utf8(bytearray(s));
-        EXPECT_EQ(registerwords(s, WordOrder::highfirst), c.high);
-        EXPECT_EQ(registerwords(s, WordOrder::lowfirst), c.low);
+        EXPECT_EQ(registerwords(s, WordOrder::abcd), c.high);
+        EXPECT_EQ(registerwords(s, WordOrder::cdab), c.low);
     }
 }
 
@@ -61,6 +62,42 @@ TEST(CopyTexts, LiteralsReadBack) {
             EXPECT_NE(text.find_first_of(".ep"), std::string::npos) << text;
             float back = std::strtof(text.c_str(), nullptr);
             EXPECT_EQ(std::bit_cast<std::uint32_t>(back), s.bits()) << text;
+        }
+    }
+}
+
+// The four orders of field devices, as hex registers and as two decimals.
+TEST(CopyTexts, RegistersInEachOrder) {
+    struct Case {
+        WordOrder order;
+        std::u16string_view hex, decimals;
+    } cases[] = {
+        {WordOrder::abcd, u"0x4049 0x0FDB", u"16457, 4059"},
+        {WordOrder::cdab, u"0x0FDB 0x4049", u"4059, 16457"},
+        {WordOrder::badc, u"0x4940 0xDB0F", u"18752, 56079"},
+        {WordOrder::dcba, u"0xDB0F 0x4940", u"56079, 18752"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(registerwords(Single(0x40490FDB), c.order), c.hex);
+        EXPECT_EQ(registerdecimals(Single(0x40490FDB), c.order), c.decimals);
+    }
+    EXPECT_EQ(registerdecimals(Single(0x80000000), WordOrder::badc), u"128, 0");
+}
+
+// Whatever one order copies, the same order pastes back, in both spellings;
+// another order reads other bytes (unless they happen to coincide).
+TEST(CopyTexts, EveryOrderPastesBack) {
+    for (std::uint64_t p = 0; p < (1ull << 32); p += 4099) {
+        Single s(static_cast<std::uint32_t>(p));
+        for (WordOrder order : allwordorders) {
+            for (const Text& copied : {registerwords(s, order), registerdecimals(s, order)}) {
+                ASSERT_EQ(readpattern(copied, order), s) << utf8(copied);
+                for (WordOrder other : allwordorders) {
+                    if (arranged(s.bits(), other) != arranged(s.bits(), order)) {
+                        ASSERT_NE(readpattern(copied, other), s) << utf8(copied);
+                    }
+                }
+            }
         }
     }
 }

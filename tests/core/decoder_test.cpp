@@ -62,6 +62,34 @@ TEST(Decode, FullWidthBits) {
     checkall(cases);
 }
 
+// Whatever Single::fromfields reads as a whole pattern, the window's banner and
+// stepping included, the decoder reads as that pattern, without a Message.
+TEST(Decode, AWholePatternIsOneTheDecoderReadsWhole) {
+    const BinaryFields cases[] = {
+        {u"0", u"１０００００００", u"１００１００１００００１１１１１１０１００００"},
+        {u"1", u"10000000", u"10010010000111111010000"},
+        {u"\u200E1", u"1000\u200B0000", u"10010010000111111010000"},
+        {u"０", u"１０００００００", u"１００１００１００００１１１１１１０１００００"},
+        {u"１", u"10000000", u"10010010000111111010000"},
+    };
+    for (const BinaryFields& fields : cases) {
+        SCOPED_TRACE(
+            utf8(fields.signbit + u"|" + fields.exponentbits + u"|" + fields.fractionbits));
+        auto pattern = Single::fromfields(fields.signbit, fields.exponentbits, fields.fractionbits);
+        DecodeOutcome decoded = decodesingle(fields);
+        if (!pattern) {
+            EXPECT_EQ(decoded.message, msgSignBit);
+            continue;
+        }
+        EXPECT_EQ(decoded.message, std::nullopt);
+        auto digits = pattern->digits();
+        EXPECT_EQ(decoded.output(),
+                  decodesingle({Text(digits.signbit()), Text(digits.exponentbits()),
+                                Text(digits.fractionbits())})
+                      .output());
+    }
+}
+
 TEST(Decode, InputChecksInOrder) {
     const Case cases[] = {
         {u"2", u"01111111", u"", "msgSignBit"},

@@ -1,11 +1,14 @@
-// The typed value rounded once to half precision and bfloat16 (and, by the
-// same routine, to the single), checked at every halfway point against
-// exact rationals.
+// The typed value rounded once to the other formats (and, by the same
+// routine, to the single), checked at every halfway point against exact
+// rationals, with the IEEE 754 exceptions each rounding raises.
 #include "bignumber.h"
 #include "conversion.h"
 #include "narrowrounding.h"
 #include "texts.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -35,7 +38,14 @@ std::optional<NarrowRoundings> narrowed(const DecimalFields& typed) {
     return narrowroundings(outcome.typed);
 }
 
-template <typename Format> std::uint32_t rounded(const DecimalFields& typed) {
+std::optional<TypedRoundings> typedroundings(const DecimalFields& typed) {
+    EncodeOutcome outcome = encodesingle(typed);
+    if (outcome.message)
+        return std::nullopt;
+    return tessarin::typedroundings(outcome.typed);
+}
+
+template <typename Format> std::uint64_t rounded(const DecimalFields& typed) {
     auto value = typedvalue(typed);
     EXPECT_TRUE(value) << utf8(typed.mantissa);
     return value ? roundonce<Format>(*value) : 0xDEAD;
@@ -43,15 +53,7 @@ template <typename Format> std::uint32_t rounded(const DecimalFields& typed) {
 
 // The single's value as a rational, for rounding it a second time.
 Rational ofsingle(std::uint32_t bits) {
-    Dyadic d = formatvalue<binary32>(bits);
-    Rational r;
-    r.negative = d.negative;
-    r.numerator = d.significand;
-    if (d.power >= 0)
-        r.numerator.shiftleft(static_cast<std::size_t>(d.power));
-    else
-        r.denominator.shiftleft(static_cast<std::size_t>(-d.power));
-    return r;
+    return rationalof(formatvalue<binary32>(bits));
 }
 
 } // namespace
@@ -172,30 +174,58 @@ DecimalFields typedexactly(const Dyadic& value, int deeper, int nudge) {
             u16(std::to_string(exact.exponent - deeper))};
 }
 
-// For each finite pattern p (of every stride-th), the point halfway to p + 1
-// in magnitude rounds to the even one of the two, a hair below it to p and a
-// hair above to p + 1 (infinity past the largest finite). The halfway point
-// is exact: (v(p) + v(p + 1)) / 2 as a dyadic.
-template <typename Format> void checkhalfways(std::uint32_t stride, bool againstencoder) {
+// A hair beside the halfway point, exactly: (2^deeper × significand ± 1) × 2^(power - deeper).
+Rational besidehalfway(const Dyadic& halfway, int deeper, int nudge) {
+    Rational r;
+    r.negative = halfway.negative;
+    r.numerator = halfway.significand;
+    r.numerator.shiftleft(static_cast<std::size_t>(deeper));
+    if (nudge > 0)
+        r.numerator.add(1);
+    else
+        r.numerator = distance(r.numerator, BigNumber(1));
+    int power = halfway.power - deeper;
+    if (power >= 0)
+        r.numerator.shiftleft(static_cast<std::size_t>(power));
+    else
+        r.denominator.shiftleft(static_cast<std::size_t>(-power));
+    return r;
+}
+
+// For each finite pattern p (of every stride-th, and the largest finite),
+// the point halfway to p + 1 in magnitude rounds to the even one of the two,
+// a hair below it to p and a hair above to p + 1 (past the largest finite
+// value infinity, or E4M3's NaN, not saturating). The halfway point is exact:
+// (v(p) + v(p + 1)) / 2 as a dyadic. Typed as decimal digits through the
+// encoder's reading, or (`viatext` false, for formats wider than the
+// single's range) handed over as rationals.
+template <typename Format>
+void checkhalfway(typename Format::Bits p, bool againstencoder, bool viatext) {
+    using Bits = typename Format::Bits;
     constexpr int kDeeper = 30;
-    for (std::uint32_t p = 0; p < Format::kPositiveInfinity; p += stride) {
+    {
         Dyadic low = formatvalue<Format>(p), high = formatvalue<Format>(p + 1);
         // Both on the finer grid of the lower one; high's power is at least low's.
         std::uint64_t sum = low.significand + (high.significand << (high.power - low.power));
         Dyadic halfway{false, sum, low.power - 1};
-        for (std::uint32_t sign : {0u, Format::kSignMask}) {
+        for (Bits sign : {Bits(0), Format::kSignMask}) {
             halfway.negative = sign != 0;
-            std::uint32_t even = (p % 2 == 0 ? p : p + 1) | sign;
-            std::uint32_t below = p | sign, above = (p + 1) | sign;
-            const std::pair<DecimalFields, std::uint32_t> checks[] = {
+            Bits even = (p % 2 == 0 ? p : p + 1) | sign;
+            Bits below = p | sign, above = (p + 1) | sign;
+            if (!viatext) {
+                EXPECT_EQ(roundonce<Format>(rationalof(halfway)), even) << p;
+                EXPECT_EQ(roundonce<Format>(besidehalfway(halfway, kDeeper, -1)), below) << p;
+                EXPECT_EQ(roundonce<Format>(besidehalfway(halfway, kDeeper, +1)), above) << p;
+                continue;
+            }
+            const std::pair<DecimalFields, Bits> checks[] = {
                 {typedexactly(halfway, 0, 0), even},
                 {typedexactly(halfway, kDeeper, -1), below},
                 {typedexactly(halfway, kDeeper, +1), above},
             };
             for (const auto& [typed, expected] : checks) {
                 auto value = typedvalue(typed);
-                if (againstencoder &&
-                    (expected & ~Format::kSignMask) == Format::kPositiveInfinity) {
+                if (againstencoder && !Format::isfinite(expected)) {
                     EXPECT_FALSE(value); // the encoder's msgUnknown
                     continue;
                 }
@@ -214,11 +244,31 @@ template <typename Format> void checkhalfways(std::uint32_t stride, bool against
         }
     }
 }
+template <typename Format>
+void checkhalfways(typename Format::Bits stride, bool againstencoder, bool viatext = true) {
+    for (typename Format::Bits p = 0; p < Format::kLargestFinite; p += stride)
+        checkhalfway<Format>(p, againstencoder, viatext);
+    checkhalfway<Format>(Format::kLargestFinite, againstencoder, viatext);
+}
 
 } // namespace
 
 TEST(NarrowRounding, EveryHalfwayPointOfHalfPrecision) {
     checkhalfways<binary16>(1, false);
+}
+
+TEST(NarrowRounding, EveryHalfwayPointOfTheEightBitFloats) {
+    checkhalfways<e5m2>(1, false);
+    checkhalfways<e4m3>(1, false);
+}
+
+TEST(NarrowRounding, HalfwayPointsOfTf32AndDouble) {
+    checkhalfways<tf32>(37, false);
+    // Every binade of the double and a spread of significands in each.
+    checkhalfways<binary64>(0x0002'8F5C'28F5'C28FULL + 2 * 4099, false, false);
+    for (std::uint64_t p : {0x000F'FFFF'FFFF'FFFEULL, 0x000F'FFFF'FFFF'FFFFULL,
+                            0x0010'0000'0000'0000ULL, 0x3FEF'FFFF'FFFF'FFFFULL})
+        checkhalfway<binary64>(p, false, false); // around the subnormals' top and 1
 }
 
 TEST(NarrowRounding, EveryHalfwayPointOfBfloat16) {
@@ -229,4 +279,219 @@ TEST(NarrowRounding, EveryHalfwayPointOfBfloat16) {
 TEST(NarrowRounding, SingleHalfwayPointsMatchTheEncoder) {
     checkhalfways<binary32>(100003, true);
     checkhalfways<binary32>(binary32::kLargestFinite, true); // zero and the largest finite
+}
+
+namespace {
+
+struct Raised {
+    bool overflow, underflow, inexact;
+};
+void expectraised(const Exceptions& got, Raised want, const std::string& where) {
+    EXPECT_EQ(got.overflow, want.overflow) << where;
+    EXPECT_EQ(got.underflow, want.underflow) << where;
+    EXPECT_EQ(got.inexact, want.inexact) << where;
+    EXPECT_FALSE(got.invalid) << where;
+}
+
+constexpr Raised kExact{false, false, false}, kInexact{false, false, true},
+    kTiny{false, true, true}, kOver{true, false, true};
+
+} // namespace
+
+// The edges of each format: its largest finite value and what lies past it,
+// its smallest subnormal and half of it, with what each rounding raised.
+TEST(NarrowRounding, EdgesAndTheirExceptions) {
+    struct Case {
+        const char* format;
+        std::u16string_view mantissa;
+        std::uint64_t saturating, nonsaturating; // the same but for E4M3
+        Raised raised;
+    } cases[] = {
+        {"E4M3", u"448", 0x7E, 0x7E, kExact},
+        {"E4M3", u"464", 0x7E, 0x7E, kInexact}, // the tie goes to the even 448
+        {"E4M3", u"464.0000000000000000000001", 0x7E, 0x7F, kOver},
+        {"E4M3", u"465", 0x7E, 0x7F, kOver},
+        {"E4M3", u"1E30", 0x7E, 0x7F, kOver},
+        {"E4M3", u"0.001953125", 0x01, 0x01, kExact}, // 2^-9: tiny but exact
+        {"E4M3", u"0.0009765625", 0x00, 0x00, kTiny}, // half of it: the tie to zero
+        {"E4M3", u"0.0009765625000000001", 0x01, 0x01, kTiny},
+        {"E4M3", u"0.0146484375", 0x08, 0x08,
+         kTiny}, // 2^-6 - 2^-10: ties up to the smallest normal, tiny after rounding
+        {"E5M2", u"57344", 0x7B, 0x7B, kExact},
+        {"E5M2", u"61439.99999", 0x7B, 0x7B, kInexact},
+        {"E5M2", u"61440", 0x7C, 0x7C, kOver},               // the tie goes to the even infinity
+        {"E5M2", u"0.0000152587890625", 0x01, 0x01, kExact}, // 2^-16
+        {"E5M2", u"0.00000762939453125", 0x00, 0x00, kTiny}, // half of it
+        {"half", u"0.00006102025508880615234375", 0x0400, 0x0400, kInexact}, // 2^-14 - 2^-26
+        {"half", u"0.0000610053539276123046875", 0x0400, 0x0400, kTiny},     // 2^-14 - 2^-25
+        {"half", u"65519.99", 0x7BFF, 0x7BFF, kInexact},
+        {"half", u"65520", 0x7C00, 0x7C00, kOver},
+        {"TF32", u"1.00048828125", 0x1FC00, 0x1FC00, kInexact}, // 1 + 2^-11: the tie to even 1
+        {"TF32", u"1.00146484375", 0x1FC02, 0x1FC02, kInexact}, // 1 + 3 × 2^-11: up to even
+        {"TF32", u"3.14159", 0x20248, 0x20248, kInexact},       // 0x40490000 as a word
+        {"double", u"1.00000000000000011102230246251565404236316680908203125", 0x3FF0000000000000,
+         0x3FF0000000000000, kInexact}, // 1 + 2^-53, the tie to even 1
+        {"double", u"1.00000000000000033306690738754696212708950042724609375", 0x3FF0000000000002,
+         0x3FF0000000000002, kInexact}, // 1 + 3 × 2^-53, up to even
+        {"double", u"0.5", 0x3FE0000000000000, 0x3FE0000000000000, kExact},
+    };
+    for (const auto& c : cases) {
+        DecimalFields typed = fields(u"+", c.mantissa, u"0");
+        std::string where = std::string(c.format) + " " + utf8(c.mantissa);
+        auto value = typedvalue(typed);
+        ASSERT_TRUE(value) << where;
+        std::string_view format = c.format;
+        if (format == "E4M3") {
+            auto saturating = roundraising<e4m3>(*value, Overflow::saturate);
+            auto standard = roundraising<e4m3>(*value);
+            EXPECT_EQ(saturating.bits, c.saturating) << where;
+            EXPECT_EQ(standard.bits, c.nonsaturating) << where;
+            expectraised(saturating.raised, c.raised, where);
+            expectraised(standard.raised, c.raised, where);
+            continue;
+        }
+        Rounded<binary64> r;
+        if (format == "E5M2") {
+            auto e = roundraising<e5m2>(*value);
+            r = {e.bits, e.raised, e.tiny};
+        } else if (format == "half") {
+            auto e = roundraising<binary16>(*value);
+            r = {e.bits, e.raised, e.tiny};
+        } else if (format == "TF32") {
+            auto e = roundraising<tf32>(*value);
+            r = {e.bits, e.raised, e.tiny};
+        } else {
+            r = roundraising<binary64>(*value);
+        }
+        EXPECT_EQ(r.bits, c.saturating) << where;
+        expectraised(r.raised, c.raised, where);
+    }
+}
+
+// After 十进制 the single itself is the value: the double holds it exactly,
+// as the standard library converts it, NaNs quieted with their payload.
+TEST(NarrowRounding, DoubleOfTheSingleMatchesTheStandardLibrary) {
+    for (std::uint64_t p = 0; p <= 0xFFFF'FFFF; p += 4099) {
+        Single single(static_cast<std::uint32_t>(p));
+        NarrowRoundings fromsingle = narrowroundings(single);
+        double d = static_cast<double>(single.value());
+        ASSERT_EQ(fromsingle.doubleprecision.bits, std::bit_cast<std::uint64_t>(d)) << p;
+        EXPECT_TRUE(fromsingle.fromsingle);
+        if (!single.isfinite())
+            continue;
+        std::array<char, 32> shortest{};
+        auto end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), d).ptr;
+        ASSERT_EQ(utf8(fromsingle.doubleprecision.value), std::string(shortest.data(), end)) << p;
+        EXPECT_EQ(fromsingle.doubleprecision.raised, Exceptions{}) << p;
+    }
+}
+
+TEST(NarrowRounding, InfinitiesAndNaNsOfTheSingle) {
+    NarrowRoundings infinity = narrowroundings(Single(0xFF80'0000));
+    EXPECT_EQ(infinity.doubleprecision.hex, u"0xFFF0000000000000");
+    EXPECT_EQ(infinity.half.value, u"-Infinity");
+    EXPECT_EQ(infinity.tf32.hex, u"0xFF800000");
+    EXPECT_EQ(infinity.e5m2.hex, u"0xFC");
+    EXPECT_EQ(infinity.e4m3.hex, u"0xFE"); // saturating: -448
+    ASSERT_TRUE(infinity.e4m3nonsaturating);
+    EXPECT_EQ(infinity.e4m3nonsaturating->hex, u"0xFF");
+    EXPECT_EQ(infinity.e4m3.raised, Exceptions{});
+
+    NarrowRoundings signalling = narrowroundings(Single(0x7FA0'0001));
+    EXPECT_EQ(signalling.doubleprecision.hex, u"0x7FFC000020000000");
+    EXPECT_EQ(signalling.half.hex, u"0x7F00");
+    EXPECT_EQ(signalling.bfloat16.hex, u"0x7FE0");
+    EXPECT_EQ(signalling.e4m3.value, u"NaN");
+    EXPECT_FALSE(signalling.e4m3nonsaturating); // NaN either way
+    EXPECT_TRUE(signalling.half.raised.invalid);
+    EXPECT_FALSE(narrowroundings(Single(0x7FC0'0000)).half.raised.invalid);
+}
+
+// Just above a tie of each format the single holds the tie itself, so the
+// single rounded again goes to even, one step below the value rounded once.
+// The double has no narrower single in between: it matches strtod, which
+// reads all the digits.
+TEST(NarrowRounding, DoubleRoundingCaughtInEachFormat) {
+    struct Case {
+        const char* format;
+        std::u16string_view mantissa;
+        std::uint64_t once, twice;
+    } cases[] = {
+        {"TF32", u"1.000488281250000000000000000000000000001", 0x1FC01, 0x1FC00},
+        {"E5M2", u"1.125000000000000000000000000000000000001", 0x3D, 0x3C},
+        {"E4M3", u"1.062500000000000000000000000000000000001", 0x39, 0x38},
+        {"E4M3", u"464.00000000000000000000000000000000001", 0x7F, 0x7E}, // once past 448
+    };
+    for (const auto& c : cases) {
+        DecimalFields typed = fields(u"+", c.mantissa, u"0");
+        auto value = typedvalue(typed);
+        ASSERT_TRUE(value);
+        Rational single = ofsingle(static_cast<std::uint32_t>(rounded<binary32>(typed)));
+        std::string_view format = c.format;
+        std::uint64_t once = 0, twice = 0;
+        if (format == "TF32") {
+            once = roundonce<tf32>(*value), twice = roundonce<tf32>(single);
+        } else if (format == "E5M2") {
+            once = roundonce<e5m2>(*value), twice = roundonce<e5m2>(single);
+        } else {
+            once = roundonce<e4m3>(*value), twice = roundonce<e4m3>(single);
+        }
+        EXPECT_EQ(once, c.once) << c.format;
+        EXPECT_EQ(twice, c.twice) << c.format;
+    }
+    for (const char* digits :
+         {"1.00000000000000011102230246251565404236316680908203125000000000000000000001",
+          "1.00000000000000011102230246251565404236316680908203124999999999999999999999",
+          "2.2250738585072011e-308", "4.9406564584124654e-324", "2.4703282292062328e-324",
+          "2.4703282292062327208828439643411068618252990130716238221279284125033775363e-324"}) {
+        std::string text = digits;
+        auto e = text.find('e');
+        DecimalFields typed = fields(u"+", u16(text.substr(0, e)),
+                                     e == std::string::npos ? u"0" : u16(text.substr(e + 1)));
+        auto value = typedvalue(typed);
+        ASSERT_TRUE(value) << digits;
+        EXPECT_EQ(roundonce<binary64>(*value),
+                  std::bit_cast<std::uint64_t>(std::strtod(digits, nullptr)))
+            << digits;
+    }
+}
+
+// The exceptions of rounding the typed value to the single itself.
+TEST(NarrowRounding, ExceptionsOfTheSingle) {
+    struct Case {
+        std::u16string_view mantissa, exponent;
+        Raised raised;
+    } cases[] = {
+        {u"0.5", u"0", kExact},
+        {u"0", u"0", kExact},
+        {u"3.14159", u"0", kInexact},
+        {u"1", u"-45", kTiny},
+        {u"1", u"-400", kTiny},                    // to zero
+        {u"1.4012984643248170709", u"-45", kTiny}, // a hair above 2^-149
+        {u"1."
+         u"4012984643248170709237295832899161312802619418765157717570682838897910826858606014866381"
+         u"8836212158203125",
+         u"-45", kExact}, // 2^-149 exactly: tiny, but no underflow
+        // 2^-126 - 2^-151 rounds to the smallest normal and is not tiny after
+        // rounding; 2^-126 - 2^-150 reaches it too but is
+        {u"1."
+         u"1754943157898258998483097641290060955707622747655389745958574123517101622099501057050474"
+         u"6283404529094696044921875",
+         u"-38", kInexact},
+        {u"1."
+         u"1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324"
+         u"256680905818939208984375",
+         u"-38", kTiny},
+        {u"1", u"0.5", kInexact}, // a fractional power: never exact
+        {u"0", u"0.5", kExact},
+    };
+    for (const auto& c : cases) {
+        DecimalFields typed = fields(u"+", c.mantissa, c.exponent);
+        auto roundings = typedroundings(typed);
+        ASSERT_TRUE(roundings) << utf8(c.mantissa);
+        EXPECT_EQ(roundings->single, encodesingle(typed).single.bits()) << utf8(c.mantissa);
+        expectraised(roundings->tosingle, c.raised, utf8(c.mantissa) + "E" + utf8(c.exponent));
+    }
+    // The single's overflow is the encoder's Message, and nothing rounds.
+    EXPECT_FALSE(typedroundings(fields(u"+", u"3.5", u"38")));
 }

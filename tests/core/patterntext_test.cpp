@@ -170,3 +170,29 @@ TEST(PatternText, MessagesSayWhatWasExpected) {
         EXPECT_NE(utf8(m.prompt()).find("16 位寄存器"), std::string::npos);
     EXPECT_NE(utf8(msgSwappedRegistersPaste.prompt()).find("低位字在前"), std::string::npos);
 }
+
+// Each order's message shows examples that the order reads as 0x40490FD0,
+// and the ByteOrder items read as the orders they are named after.
+TEST(PatternText, EachWordOrderAndItsMessage) {
+    struct Case {
+        WordOrder order;
+        std::u16string_view hex, decimals;
+    } cases[] = {
+        {WordOrder::abcd, u"0x4049 0x0FD0", u"16457, 4048"},
+        {WordOrder::cdab, u"0x0FD0 0x4049", u"4048, 16457"},
+        {WordOrder::badc, u"0x4940 0xD00F", u"18752, 53263"},
+        {WordOrder::dcba, u"0xD00F 0x4940", u"53263, 18752"},
+    };
+    for (const auto& c : cases) {
+        std::u16string_view prompt = orderpastemessage(c.order).prompt();
+        for (std::u16string_view example : {c.hex, c.decimals}) {
+            EXPECT_NE(prompt.find(example), std::u16string_view::npos) << utf8(example);
+            EXPECT_EQ(readpattern(example, c.order), Single(0x40490FD0)) << utf8(example);
+        }
+    }
+    EXPECT_EQ(readpattern(u"D0 0F 49 40", WordOrder::dcba), Single(0x40490FD0));
+    EXPECT_EQ(readpattern(u"0x0FD04049", WordOrder::cdab),
+              readpattern(u"0x0FD04049", ByteOrder::wordswapped));
+    EXPECT_EQ(readpattern(u"D0 0F 49 40", WordOrder::dcba),
+              readpattern(u"D0 0F 49 40", ByteOrder::memory));
+}

@@ -10,14 +10,15 @@ using namespace tessarin;
 TEST(Single, ReadsTheThreeFieldsOrNothing) {
     EXPECT_EQ(Single::fromfields(u"0", u"10000000", u"10010010000111111010000"),
               Single(0x40490FD0));
-    EXPECT_EQ(Single::fromfields(u"１", u"１００００００１",
+    EXPECT_EQ(Single::fromfields(u"1", u"１００００００１",
                                  u"０００００００００００００００００００００００"),
               Single(0xC0800000)); // full-width digits, as an input method types them
     const std::u16string_view refused[][3] = {
-        {u"", u"10000000", u"10010010000111111010000"},  // no sign bit
-        {u"0", u"1000000", u"10010010000111111010000"},  // seven exponent bits
-        {u"0", u"10000000", u"1001001000011111101000"},  // 22 fraction bits
-        {u"2", u"10000000", u"10010010000111111010000"}, // no binary digit
+        {u"", u"10000000", u"10010010000111111010000"},   // no sign bit
+        {u"１", u"10000001", u"00000000000000000000000"}, // the sign bit as the decoder reads it
+        {u"0", u"1000000", u"10010010000111111010000"},   // seven exponent bits
+        {u"0", u"10000000", u"1001001000011111101000"},   // 22 fraction bits
+        {u"2", u"10000000", u"10010010000111111010000"},  // no binary digit
         {u"0", u"1000000a", u"10010010000111111010000"},
         {u"0", u"10000000", u"1001001000011111101000 "},
     };

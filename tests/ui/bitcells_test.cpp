@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -32,6 +34,10 @@ QStringList fieldsof(std::uint32_t bits) {
     return {digits.left(1), digits.mid(1, 8), digits.mid(9)};
 }
 
+QString hexof(std::uint32_t bits) {
+    return "0x" + QString::number(bits, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+}
+
 class Cells : public ::testing::Test {
 protected:
     std::vector<tessarin::Message> shown;
@@ -43,14 +49,32 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     // A key as the keyboard sends it, to the field that has focus.
-    void key(const char* name, Qt::Key key) {
+    void key(const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         edit(name)->setFocus();
-        QTest::keyClick(edit(name), key, Qt::ControlModifier);
+        QTest::keyClick(edit(name), key, modifiers);
     }
+    void undo(const char* name) { key(name, Qt::Key_Z); }
+    void redo(const char* name) { key(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
     BitCells* banner() { return form.findChild<BitCells*>(QStringLiteral("Picture1")); }
     QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
     QString output() { return form.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    // The output's details, as its tooltip and assistive tools give them.
+    QString details() {
+        auto* label = form.findChild<QLabel*>(QStringLiteral("Label2"));
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
+    }
+    QAction* copyitem(const QString& caption) {
+        for (QAction* action : form.findChild<QLabel*>(QStringLiteral("Label2"))->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+    QString copiedhex() {
+        QGuiApplication::clipboard()->clear();
+        copyitem("复制十六进制")->trigger();
+        return QGuiApplication::clipboard()->text();
+    }
     QStringList bitfields() {
         return {edit("Text4")->text(), edit("Text5")->text(), edit("Text6")->text()};
     }
@@ -80,6 +104,21 @@ protected:
         for (int bit = 31; bit >= 0; --bit)
             cells.push_back((bits >> bit & 1u) != 0);
         return cells;
+    }
+    // An item of the field's standard menu, its caption followed by its key.
+    QAction* standarditem(QLineEdit* field, const char* caption) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QString::fromUtf8(caption)))
+                found = action;
+        menu->close();
+        return found;
     }
     QAction* menuitem(QLineEdit* field, const QString& caption, QStringList* captions = nullptr) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -126,10 +165,13 @@ TEST_F(Cells, FollowEveryChangeOfTheBitFields) {
     edit("Text6")->undo();
     EXPECT_EQ(banner()->shown(), std::nullopt);
 
-    // Full-width digits are digits; anything else is no pattern.
-    setbits({QStringLiteral("１"), QStringLiteral("０１１１１１１１"), QString(23, u'0')});
+    // Full-width digits are digits, but for the sign bit, which the decoder
+    // reads as "0" or "1" only; anything else is no pattern.
+    setbits({"1", QStringLiteral("０１１１１１１１"), QString(23, u'0')});
     EXPECT_EQ(banner()->shown(), Single(0xBF800000));
     EXPECT_EQ(filled(), filledof(0xBF800000));
+    setbits({QStringLiteral("１"), "01111111", QString(23, u'0')});
+    EXPECT_EQ(banner()->shown(), std::nullopt);
     setbits({"1", "0111111a", QString(23, u'0')});
     EXPECT_EQ(banner()->shown(), std::nullopt);
 
@@ -162,7 +204,7 @@ TEST_F(Cells, AClickFlipsItsBitAsOneEditAndConverts) {
         const QString hex = QString("0x%1").arg(0x40490FD0 ^ 1u << c.bit, 8, 16, QChar('0'));
         EXPECT_TRUE(form.findChild<QLabel*>("Label2")->toolTip().contains(hex, Qt::CaseInsensitive))
             << "the details of the flipped pattern";
-        edit(c.field)->undo();
+        undo(c.field);
         EXPECT_EQ(edit(c.field)->text(), before);
         EXPECT_EQ(banner()->shown(), Single(0x40490FD0));
     }
@@ -171,6 +213,55 @@ TEST_F(Cells, AClickFlipsItsBitAsOneEditAndConverts) {
     clickcell(22);
     EXPECT_EQ(edit("Text6")->text(),
               QStringLiteral("0００１００１００００１１１１１１０１００００"));
+    EXPECT_TRUE(shown.empty());
+}
+
+// The banner, stepping and 十进制 agree on what a whole pattern is: where the
+// cells show one, a click flips its bit and converts without a Message; where
+// 十进制 refuses the fields, the cells show none and a click does nothing.
+TEST_F(Cells, TheCellsShowAPatternExactlyWhereTheDecoderReadsOne) {
+    const QString fullwidth = QStringLiteral("１００００００００");
+    const QStringList cases[] = {
+        {"0", fullwidth.left(8), QString(23, u'0')},                        // +2
+        {"1", fullwidth.left(8), QStringLiteral("１") + QString(22, u'0')}, // -3
+        {QStringLiteral("０"), fullwidth.left(8), QString(23, u'0')},       // a full-width sign bit
+        {QStringLiteral("１"), "10000000", QString(23, u'0')},
+    };
+    for (const QStringList& texts : cases) {
+        SCOPED_TRACE(texts.join('|').toStdString());
+        setbits(texts);
+        form.findChild<QLabel*>("Label2")->setText("(before)");
+        std::optional<Single> pattern = banner()->shown();
+        for (int bit : {31, 30, 0}) {
+            shown.clear();
+            setbits(texts);
+            clickcell(bit);
+            if (pattern) {
+                EXPECT_TRUE(shown.empty()) << bit;
+                EXPECT_EQ(banner()->shown(), Single(pattern->bits() ^ 1u << bit));
+                EXPECT_TRUE(details().contains(hexof(pattern->bits() ^ 1u << bit)));
+            } else {
+                EXPECT_EQ(bitfields(), texts);
+                EXPECT_EQ(output(), "(before)");
+            }
+        }
+        shown.clear();
+        setbits(texts);
+        QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(shown.empty(), pattern.has_value()) << "十进制 reads what the cells show";
+    }
+}
+
+// Only the left button flips: a right click is for menus, a middle one for pasting.
+TEST_F(Cells, OtherButtonsFlipNothing) {
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        setbits(fieldsof(0x40490FD0));
+        form.findChild<QLabel*>("Label2")->setText("(before)");
+        for (int bit : {31, 27, 11, 0})
+            QTest::mouseClick(banner(), button, {}, BitCells::cell(bit).center().toPoint());
+        EXPECT_EQ(bitfields(), fieldsof(0x40490FD0)) << button;
+        EXPECT_EQ(output(), "(before)");
+    }
     EXPECT_TRUE(shown.empty());
 }
 
@@ -251,18 +342,111 @@ TEST_F(Cells, StepsToTheNeighbourWhereOneExists) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(Cells, AStepWritesTheOutputAndEachChangedFieldUndoesAlone) {
+TEST_F(Cells, AStepWritesTheOutput) {
     setbits(fieldsof(0x7F7FFFFF));
     menuitem(edit("Text6"), "下一个浮点数")->trigger();
     EXPECT_EQ(bitfields(), fieldsof(0x7F800000));
     EXPECT_EQ(output(), "+Infinity");
-    EXPECT_FALSE(edit("Text4")->isUndoAvailable()); // unchanged, so no step to undo
-    edit("Text6")->undo();
-    EXPECT_EQ(bitfields(), QStringList({"0", "11111111", QString(23, u'1')}));
 
     setbits(fieldsof(0x00000000));
     key("Text5", Qt::Key_Up);
     EXPECT_EQ(output(), "+1.401298E-45");
+}
+
+// A step, a flip and a paste each change the pattern as one edit: one Ctrl+Z
+// in any bit field brings the whole pattern before it back, and converts it
+// again, so that the output and its details describe what the fields hold.
+TEST_F(Cells, OneUndoInAnyBitFieldTakesBackAWholeEdit) {
+    const std::function<void()> edits[] = {
+        [this] { key("Text6", Qt::Key_Up); }, // 0x3F7FFFFF to 0x3F800000: all three change
+        [this] { clickcell(30); },            // the exponent's top bit
+        [this] {                              // a paste of another pattern
+            QGuiApplication::clipboard()->setText("0xC0490FD0");
+            key("Text4", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        },
+    };
+    const std::uint32_t after[] = {0x3F800000, 0x7F7FFFFF, 0xC0490FD0};
+    for (int e = 0; e < 3; ++e)
+        for (const char* name : {"Text4", "Text5", "Text6"}) {
+            SCOPED_TRACE(QString("edit %1, undone in %2").arg(e).arg(name).toStdString());
+            QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+            setbits(fieldsof(0x3F7FFFFF));
+            QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            const QString before = output();
+            edits[e]();
+            EXPECT_EQ(bitfields(), fieldsof(after[e]));
+            undo(name);
+            EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+            EXPECT_EQ(banner()->shown(), Single(0x3F7FFFFF));
+            EXPECT_EQ(output(), before);
+            EXPECT_TRUE(details().contains("0x3F7FFFFF")) << details().toStdString();
+            EXPECT_EQ(copiedhex(), "0x3F7FFFFF");
+            redo(name);
+            EXPECT_EQ(bitfields(), fieldsof(after[e]));
+            EXPECT_TRUE(details().contains(hexof(after[e]))) << details().toStdString();
+            undo(name);
+            undo(name); // nothing further back than the typed pattern
+            EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+        }
+    EXPECT_TRUE(shown.empty());
+}
+
+// The fields' menus offer the same: 撤销 and 重做 take the whole edit.
+TEST_F(Cells, TheMenuUndoItemsTakeTheWholeEdit) {
+    for (const char* name : {"Text4", "Text5", "Text6"}) {
+        SCOPED_TRACE(name);
+        setbits(fieldsof(0x3F7FFFFF));
+        menuitem(edit("Text6"), "下一个浮点数")->trigger();
+        QAction* undoitem = standarditem(edit(name), "撤销");
+        ASSERT_NE(undoitem, nullptr);
+        EXPECT_TRUE(undoitem->isEnabled());
+        undoitem->trigger();
+        EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+        EXPECT_EQ(output(), "+0.9999999");
+        QAction* redoitem = standarditem(edit(name), "重做");
+        ASSERT_NE(redoitem, nullptr);
+        EXPECT_TRUE(redoitem->isEnabled());
+        redoitem->trigger();
+        EXPECT_EQ(bitfields(), fieldsof(0x3F800000));
+        EXPECT_EQ(output(), "+1");
+        QApplication::processEvents(); // the closed menus go
+    }
+}
+
+TEST_F(Cells, TypingKeepsItsOwnUndoBesideTheWholeEdits) {
+    setbits(fieldsof(0x3F7FFFFF));
+    edit("Text4")->setFocus();
+    edit("Text4")->selectAll();
+    QTest::keyClicks(edit("Text4"), "0"); // typed, then a step leaves this field as it is
+    key("Text6", Qt::Key_Up);
+    undo("Text4"); // the step, not the typing before it
+    EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+    key("Text6", Qt::Key_Up);
+    edit("Text6")->end(false);
+    QTest::keyClick(edit("Text6"), Qt::Key_Backspace); // typed: the field's own step
+    EXPECT_EQ(banner()->shown(), std::nullopt);
+    undo("Text5"); // the fields no longer show the step: nothing to take back here
+    EXPECT_EQ(edit("Text6")->text(), QString(22, u'0'));
+    undo("Text6"); // the typing first
+    EXPECT_EQ(bitfields(), fieldsof(0x3F800000));
+    undo("Text6"); // then the step
+    EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+    EXPECT_EQ(output(), "+0.9999999");
+}
+
+// Before an undoable paste the fields held no whole pattern: the output of the
+// pattern pasted over them would describe nothing they hold, so it goes.
+TEST_F(Cells, UndoingBackToNoPatternLeavesNoOutput) {
+    setbits({"0", "0111", ""});
+    QGuiApplication::clipboard()->setText("0x3F800000");
+    key("Text6", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(output(), "+1");
+    undo("Text5");
+    EXPECT_EQ(bitfields(), QStringList({"0", "0111", ""}));
+    EXPECT_EQ(output(), "");
+    EXPECT_FALSE(copyitem("复制十六进制")->isEnabled());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(Cells, StepItemsFollowThePasteItemsAndWaitForACompletePattern) {
@@ -275,7 +459,8 @@ TEST_F(Cells, StepItemsFollowThePasteItemsAndWaitForACompletePattern) {
         EXPECT_FALSE(next->isEnabled());
         EXPECT_FALSE(menuitem(edit(name), "上一个浮点数")->isEnabled());
         EXPECT_EQ(captions.mid(captions.indexOf("粘贴内存字节（小端）") + 1),
-                  QStringList({"粘贴寄存器（字交换）", "", "下一个浮点数", "上一个浮点数"}));
+                  QStringList({"粘贴寄存器（字交换）", "按字序粘贴寄存器", "", "下一个浮点数",
+                               "上一个浮点数"}));
         EXPECT_EQ(next->shortcut(), QKeySequence("Ctrl+Up"));
         setbits(fieldsof(0x40490FD0));
         EXPECT_TRUE(menuitem(edit(name), "下一个浮点数")->isEnabled());

@@ -108,7 +108,42 @@ TEST_F(Details, FailedConversionsAndClearKeepTheTooltip) {
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(tooltip(), tip);
     EXPECT_EQ(description(), tip);
+    // The fields no longer hold the single: nothing of it to copy, until they do again.
+    EXPECT_FALSE(menuitem("复制十六进制")->isEnabled());
+    fill({"", "", "", "1", "10000010", "01" + QString(21, '0')});
     EXPECT_EQ(copied("复制十六进制"), "0xC1200000");
+}
+
+// After a conversion the fields are edited into no whole pattern, or another
+// one: the items that copy the single copy nothing stale, and come back with it.
+TEST_F(Details, PatternCopiesFollowTheBitFields) {
+    const QStringList converted = {"0", "10000000", "10010010000111111010000"};
+    struct Case {
+        QStringList bits;
+        bool held;
+    } cases[] = {
+        {{"0", "10000000", "1001001000011111101000"}, false}, // a digit short
+        {{"", "10000000", "10010010000111111010000"}, false},
+        {{"0", "10000000", "10010010000111111010001"}, false}, // a whole pattern, but another
+        {{"0", QStringLiteral("１００００００0"), "10010010000111111010000"}, true}, // the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits.join('|').toStdString());
+        fill({"", "", "", converted[0], converted[1], converted[2]});
+        click("Command1");
+        ASSERT_TRUE(menuitem("复制为")->isEnabled());
+        fill({"", "", "", c.bits[0], c.bits[1], c.bits[2]});
+        EXPECT_EQ(menuitem("复制十六进制")->isEnabled(), c.held);
+        EXPECT_EQ(menuitem("复制精确值")->isEnabled(), c.held);
+        EXPECT_EQ(menuitem("复制为")->isEnabled(), c.held);
+        QGuiApplication::clipboard()->setText("kept");
+        for (QAction* item : menuitem("复制为")->menu()->actions())
+            item->trigger();
+        menuitem("复制十六进制")->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.held ? "0x40490FD0" : "kept");
+        EXPECT_EQ(label2()->text(), "+3.14159"); // the output itself stays, as typing leaves it
+    }
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(Details, SpecialValuesAndIncompleteFields) {
@@ -160,9 +195,6 @@ TEST_F(Details, PastePatternFillsTheThreeBitFields) {
     EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}));
     EXPECT_EQ(label2()->text(), ""); // nothing converts by itself
     EXPECT_TRUE(shown.empty());
-    // Like any paste, one undo step in each field.
-    QTest::keyClick(edit("Text5"), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(text("Text5"), "0111");
 }
 
 TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
@@ -198,9 +230,37 @@ TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
 
         QGuiApplication::clipboard()->setText(QStringLiteral("Ｄ０ ０Ｆ ４９ ４０"));
         bytes->trigger();
-        menu->close();
         EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}));
         fill({"", "", "", "", "", ""});
+
+        // The four word orders, one set in a menu of their own, each reading
+        // its registers as hex or as decimals.
+        QMenu* orders = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "按字序粘贴寄存器")
+                orders = action->menu();
+        ASSERT_NE(orders, nullptr);
+        QList<QAction*> items = orders->actions();
+        QStringList names;
+        for (QAction* item : items)
+            names << item->text();
+        EXPECT_EQ(names, QStringList({"ABCD（大端，高字在前）", "CDAB（字交换）",
+                                      "BADC（字节交换）", "DCBA（小端，内存顺序）"}));
+        const char* const clips[] = {"0x4049 0x0FD0", "4048, 16457", "0x4940 0xD00F",
+                                     "53263, 18752"};
+        for (int i = 0; i < 4; ++i) {
+            QGuiApplication::clipboard()->setText(clips[i]);
+            items[i]->trigger();
+            EXPECT_EQ(bitfields(), QStringList({"0", "10000000", "10010010000111111010000"}))
+                << clips[i];
+            fill({"", "", "", "", "", ""});
+        }
+        QGuiApplication::clipboard()->setText("0x4940 0xD00F0"); // five digits: no register
+        items[2]->trigger();
+        EXPECT_EQ(bitfields(), QStringList({"", "", ""}));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), tessarin::orderpastemessage(tessarin::WordOrder::badc));
+        menu->close();
     }
 }
 
@@ -219,26 +279,36 @@ TEST_F(Details, RefusedClipboardShowsAMessageAndChangesNothing) {
         EXPECT_EQ(m, tessarin::msgPatternPaste);
 }
 
-TEST_F(Details, RefusedMemoryBytesShowTheirOwnMessage) {
+// Each pasting item names the form it asked for.
+TEST_F(Details, EachRefusedPasteShowsItsOwnMessage) {
+    const std::pair<const char*, Message> items[] = {
+        {"粘贴位模式", tessarin::msgPatternPaste},
+        {"粘贴内存字节（小端）", tessarin::msgBytesPaste},
+        {"粘贴寄存器（字交换）", tessarin::msgSwappedRegistersPaste},
+    };
     fill({"", "", "", "1", "0111", "01"});
     const QStringList before = bitfields();
     QLineEdit* field = edit("Text6");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            field->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(field, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* bytes = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == "粘贴内存字节（小端）")
-            bytes = action;
-    ASSERT_NE(bytes, nullptr);
-    QGuiApplication::clipboard()->setText("D0 0F 49");
-    bytes->trigger();
-    menu->close();
-    EXPECT_EQ(bitfields(), before);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], tessarin::msgBytesPaste);
+    for (const auto& [caption, message] : items) {
+        SCOPED_TRACE(caption);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QString::fromUtf8(caption))
+                item = action;
+        ASSERT_NE(item, nullptr);
+        shown.clear();
+        QGuiApplication::clipboard()->setText("D0 0F 49"); // three bytes: no form at all
+        item->trigger();
+        menu->close();
+        EXPECT_EQ(bitfields(), before);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], message);
+    }
 }
 
 // Infinities and NaN have no decimal value: nothing to copy, and the

@@ -358,12 +358,29 @@ TEST_F(Window, CopyAsGivesTheSingleInEachForm) {
         "0x1.921fb6p+1f", "3.1415927f",   "0x40490FDB", "DB 0F 49 40", "{ 0xDB, 0x0F, 0x49, 0x40 }",
         "0x4049 0x0FDB",  "0x0FDB 0x4049"};
     QList<QAction*> items = copyas->actions();
-    ASSERT_EQ(items.size(), std::ssize(expected));
-    for (qsizetype i = 0; i < items.size(); ++i) {
+    ASSERT_EQ(items.size(), std::ssize(expected) + 1);
+    for (qsizetype i = 0; i < std::ssize(expected); ++i) {
         items[i]->trigger();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), expected[i]) << i;
         EXPECT_TRUE(items[i]->text().endsWith(expected[i])) << i; // the item shows what it copies
     }
+    // Last, the four word orders as one set, in hex and then in decimals.
+    QMenu* orders = items.back()->menu();
+    ASSERT_TRUE(orders);
+    EXPECT_EQ(items.back()->text(), "16 位寄存器（按字序）");
+    const char* const inorder[] = {"0x4049 0x0FDB", "0x0FDB 0x4049", "0x4940 0xDB0F",
+                                   "0xDB0F 0x4940", "16457, 4059",   "4059, 16457",
+                                   "18752, 56079",  "56079, 18752"};
+    QStringList copied;
+    for (QAction* item : orders->actions()) {
+        if (item->isSeparator())
+            continue;
+        item->trigger();
+        copied << QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(item->text().endsWith(copied.back()));
+    }
+    EXPECT_EQ(copied, QStringList(std::begin(inorder), std::end(inorder)));
+    EXPECT_TRUE(orders->actions()[1]->text().startsWith("ABCD（大端，高字在前）\t"));
 
     fill({"", "", "", "0", "11111111", "00000000000000000000000"}); // +Infinity: no C literal
     click("Command1");

@@ -1,8 +1,12 @@
 // Seeded random typing, pasting and clicking on the window. After every step:
 // every Message is one of the six, a Message alone left every field as it
-// was, and a successful 二进制 left bit fields that agree with the output.
+// was, a successful 二进制 left bit fields that agree with the output, and an
+// undo or redo in a bit field that changed the output left the output that
+// 十进制 gives for the fields as they are.
 // TESSARIN_MONKEY_SEED (a number, or "random") and TESSARIN_MONKEY_STEPS
 // repeat, vary or lengthen a run.
+#include "bitcells.h"
+#include "conversion.h"
 #include "form1.h"
 #include "wholecharacters.h"
 
@@ -36,18 +40,24 @@ public:
     }
 
     int encoded = 0; // successful 二进制 clicks, so a run shows it reached them
+    int undone = 0;  // undos and redos that changed the output
 
     // One random step; returns what went wrong, or nothing.
     std::optional<std::string> step() {
         shown.clear();
-        int action = pick(10);
+        int action = pick(12);
         if (action < 4)
             type(*fields[pick(6)]);
         else if (action < 7) {
             if (auto fault = paste(*fields[pick(6)]))
                 return fault;
-        } else
+        } else if (action < 10)
             return click(kButtons[action - 7]);
+        else if (action == 10) {
+            if (auto fault = undo(*fields[3 + pick(3)]))
+                return fault;
+        } else
+            flip();
         for (QLineEdit* field : fields)
             if (field->text().size() > characterlimit(field))
                 return field->objectName().toStdString() + " holds more than its maximum";
@@ -114,6 +124,36 @@ private:
                 return "a refused paste changed " + field.objectName().toStdString();
         }
         return std::nullopt;
+    }
+
+    // Ctrl+Z or the redo key: a whole edit taken back converts again, or empties the output.
+    std::optional<std::string> undo(QLineEdit& field) {
+        QString before = label2->text();
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_Z,
+                        pick(3) == 0 ? Qt::ControlModifier | Qt::ShiftModifier
+                                     : Qt::ControlModifier);
+        if (label2->text() == before)
+            return std::nullopt;
+        tessarin::BinaryFields bits{fields[3]->text().toStdU16String(),
+                                    fields[4]->text().toStdU16String(),
+                                    fields[5]->text().toStdU16String()};
+        QString decoded;
+        if (tessarin::Single::fromfields(bits.signbit, bits.exponentbits, bits.fractionbits)) {
+            auto outcome = tessarin::decodesingle(bits);
+            decoded = QString::fromStdU16String(std::u16string(outcome.output()));
+        }
+        if (label2->text() != decoded)
+            return "an undo left the output " + label2->text().toStdString() + ", not " +
+                   decoded.toStdString();
+        ++undone;
+        return std::nullopt;
+    }
+
+    // A left click on one of the banner's cells.
+    void flip() {
+        auto* banner = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QTest::mouseClick(banner, Qt::LeftButton, {}, BitCells::cell(pick(32)).center().toPoint());
     }
 
     QStringList state() const {
@@ -187,7 +227,9 @@ TEST_P(Seeded, RandomStepsKeepTheWindowConsistent) {
         }
     }
     EXPECT_GT(monkey.encoded, 0) << "the run never converted successfully";
-    std::printf("%u steps, %d successful conversions to bits\n", steps, monkey.encoded);
+    EXPECT_GT(monkey.undone, 0) << "the run never took a whole edit back";
+    std::printf("%u steps, %d successful conversions to bits, %d whole edits undone or redone\n",
+                steps, monkey.encoded, monkey.undone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Seeded, ::testing::ValuesIn(seeds()));

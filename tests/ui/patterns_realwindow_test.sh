@@ -104,7 +104,7 @@ if [ -n "$shots" ]; then
 fi
 
 # The banner's sign cell: the sign flipped, converted as 十进制 converts, and
-# flipped back by its field's undo.
+# flipped back whole by one undo in another bit field, converted again.
 signcell=(14 53)
 at 140 40 && waitfor popupgone || fail "the output's tooltip stayed" # no popup to mistake for a menu
 [ -n "$shots" ] && import -window "$window" "$shots/banner-3.14159.png"
@@ -119,8 +119,9 @@ if [ -n "$shots" ]; then
     import -window root "$shots/celltip.png"
     at 140 40 && waitfor popupgone || fail "the sign cell's tooltip stayed"
 fi
-clickat "${text4[@]}" && xdotool key ctrl+z
+clickat "${text6[@]}" && xdotool key ctrl+z
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "undo after the click gave '$(bitfields)'"
+[ "$(output)" = +3.14159 ] || fail "undo after the click left the output '$(output)'"
 clickat "${command2[@]}" # the output as the steps below expect it
 
 # 粘贴位模式 by its key, from the focused exponent field.
@@ -130,18 +131,22 @@ clickat "${text5[@]}" && xdotool key ctrl+shift+v
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] || fail "Ctrl+Shift+V gave '$(bitfields)'"
 [ "$(output)" = 01000000010010010000111111010000 ] || fail "the paste converted by itself"
 
-# The three paste items, from the fraction field's and the sign field's menus,
-# above 下一个浮点数 and 上一个浮点数.
+# The paste items, from the fraction field's and the sign field's menus,
+# above 下一个浮点数 and 上一个浮点数; the word orders in their own menu.
+setclipboard "0x4940 0xD00F"
+menu "${text6[@]}" && choose Up Up Up Right Down Down Return
+[ "$(bitfields)" = "0 10000000 10010010000111111010000" ] ||
+    fail "按字序粘贴寄存器 BADC gave '$(bitfields)'"
 setclipboard "0x0FDB 0x4049"
-menu "${text6[@]}" && choose Up Up Up Return
+menu "${text6[@]}" && choose Up Up Up Up Return
 [ "$(bitfields)" = "0 10000000 10010010000111111011011" ] ||
     fail "粘贴寄存器（字交换） gave '$(bitfields)'"
 setclipboard "00 00 80 BF"
-menu "${text6[@]}" && choose Up Up Up Up Return
+menu "${text6[@]}" && choose Up Up Up Up Up Return
 [ "$(bitfields)" = "1 01111111 00000000000000000000000" ] ||
     fail "粘贴内存字节（小端） gave '$(bitfields)'"
 setclipboard "0 10000010 01000000000000000000000"
-menu "${text4[@]}" && choose Up Up Up Up Up Return
+menu "${text4[@]}" && choose Up Up Up Up Up Up Return
 [ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "粘贴位模式 gave '$(bitfields)'"
 
 # No pattern on the clipboard: a message box titled 错误, and no field changes.

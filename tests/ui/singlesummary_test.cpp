@@ -54,7 +54,15 @@ TEST(SingleSummary, SaysWhatTheValueIs) {
                                    "ULP（与下一个数的间距）：2^-23 = 1.1920928955078125E-07\n"
                                    "舍入区间（含两端）：\n"
                                    "    [0.99999997019767761…,\n"
-                                   "     1.0000000596046447…]");
+                                   "     1.0000000596046447…]\n"
+                                   "\n"
+                                   "由单精度值舍入到其他格式（双精度恰好等于它）：\n"
+                                   "双精度（binary64）：0x3FF0000000000000 = 1（精确）\n"
+                                   "半精度（binary16）：0x3C00 = 1（精确）\n"
+                                   "bfloat16：0x3F80 = 1（精确）\n"
+                                   "TF32（32 位字，低 13 位为 0）：0x3F800000 = 1（精确）\n"
+                                   "FP8 E5M2：0x3C = 1（精确）\n"
+                                   "FP8 E4M3：0x38 = 1（精确）");
     // Long values go on in indented lines of 48 characters.
     EXPECT_TRUE(has(decoded(1), "精确值：1.4012984643248170709237295832899161312802619418\n"
                                 "    765157717570682838897910826858606014866381883621\n    "));
@@ -69,18 +77,49 @@ TEST(SingleSummary, WhereTheSingleSits) {
     EXPECT_TRUE(has(decoded(0x7F7FFFFF), "ULP（与下一个数的间距）：2^104 = "));
     EXPECT_FALSE(has(decoded(0x7F800000), "上一个浮点数")); // infinities and NaN sit nowhere
     EXPECT_FALSE(has(decoded(0x7FC00000), "舍入区间"));
-    EXPECT_FALSE(has(pi, "半精度")); // only after encoding, from the typed value
+    EXPECT_FALSE(has(pi, "IEEE 754 异常")); // only after encoding, from the typed value
 }
 
 // The typed value rounded once: 1.000488281251 is a hair above a half's
 // halfway point, which rounding the single (exactly 1.00048828125) again would tie down.
 TEST(SingleSummary, NarrowerFormatsAfterEncoding) {
     std::string pi = encoded({u"+", u"3.14159", u"0"});
-    EXPECT_TRUE(has(pi, "\n\n舍入误差（输入值减存储值）：-1.184E-07\n\n"
-                        "半精度（binary16）：0x4248 = 3.140625\n"
-                        "bfloat16：0x4049 = 3.140625"));
+    EXPECT_TRUE(has(pi, "\n\n舍入误差（输入值减存储值）：-1.184E-07\n"
+                        "IEEE 754 异常（舍入后检测极小）：不精确\n\n"
+                        "由输入值直接舍入到其他格式（各舍入一次，平局取偶）：\n"
+                        "双精度（binary64）：0x400921F9F01B866E = 3.14159（不精确）\n"
+                        "半精度（binary16）：0x4248 = 3.140625（不精确）\n"
+                        "bfloat16：0x4049 = 3.140625（不精确）\n"
+                        "TF32（32 位字，低 13 位为 0）：0x40490000 = 3.140625（不精确）\n"
+                        "FP8 E5M2：0x42 = 3（不精确）\n"
+                        "FP8 E4M3：0x45 = 3.25（不精确）"))
+        << pi;
     EXPECT_TRUE(has(encoded({u"+", u"1.000488281251", u"0"}), "半精度（binary16）：0x3C01 = "));
-    EXPECT_TRUE(has(encoded({u"+", u"1", u"5"}), "半精度（binary16）：0x7C00 = +Infinity"));
+    EXPECT_TRUE(
+        has(encoded({u"+", u"1", u"5"}), "半精度（binary16）：0x7C00 = +Infinity（上溢、不精确）"));
+    // Past 448 the two conversions of E4M3 part.
+    std::string large = encoded({u"+", u"500", u"0"});
+    EXPECT_TRUE(has(large, "IEEE 754 异常（舍入后检测极小）：无（精确）\n")) << large;
+    EXPECT_TRUE(has(large, "FP8 E5M2：0x60 = 512（不精确）\n"
+                           "FP8 E4M3（饱和）：0x7E = 448（上溢、不精确）\n"
+                           "FP8 E4M3（不饱和）：0x7F = NaN（上溢、不精确）"))
+        << large;
+    std::string tiny = encoded({u"+", u"1", u"-45"});
+    EXPECT_TRUE(has(tiny, "IEEE 754 异常（舍入后检测极小）：下溢、不精确\n")) << tiny;
+    EXPECT_TRUE(has(tiny, "双精度（binary64）：0x3696D601AD376AB9 = 1e-45（不精确）")) << tiny;
+}
+
+// After 十进制 the single itself goes to the other formats: the double exactly.
+TEST(SingleSummary, OtherFormatsOfTheSingle) {
+    std::string pi = decoded(0x40490FD0);
+    EXPECT_TRUE(has(pi, "\n\n由单精度值舍入到其他格式（双精度恰好等于它）：\n"
+                        "双精度（binary64）：0x400921FA00000000 = 3.141590118408203（精确）\n"
+                        "半精度（binary16）：0x4248 = 3.140625（不精确）"))
+        << pi;
+    EXPECT_TRUE(has(decoded(0xFF800000), "FP8 E4M3（饱和）：0xFE = -448（精确）\n"
+                                         "FP8 E4M3（不饱和）：0xFF = NaN"));
+    EXPECT_TRUE(has(decoded(0x7F800001), "半精度（binary16）：0x7E00 = NaN（无效运算）\n"));
+    EXPECT_TRUE(has(decoded(0xFFC00000), "半精度（binary16）：0xFE00 = NaN\n"));
 }
 
 TEST(SingleSummary, RoundingErrorAfterEncoding) {
