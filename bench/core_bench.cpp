@@ -172,9 +172,12 @@ void StepsOfDecoding(benchmark::State& state, BinaryFields fields) {
         benchmark::DoNotOptimize(decodesteps(fields));
 }
 
-// 0.333… of 10000 characters, and a hex float of 4000 hex digits.
+// 0.333… of 10000 characters, a subnormal of as many, and a hex float of 4000 hex digits.
 DecimalFields longmantissa() {
     return {u"+", u"0." + Text(9998, u'3'), u"0"};
+}
+DecimalFields longsubnormal() {
+    return {u"+", u"1." + Text(9998, u'7'), u"-40"};
 }
 DecimalFields longhexfloat() {
     return {u"+", u"0x1." + Text(4000, u'9') + u"p-3", u""};
@@ -185,6 +188,7 @@ DecimalFields longhexfloat() {
 BENCHMARK_CAPTURE(StepsOfEncoding, point1, DecimalFields{u"+", u"0.1", u"0"});
 BENCHMARK_CAPTURE(StepsOfEncoding, subnormal, DecimalFields{u"+", u"1", u"-40"});
 BENCHMARK_CAPTURE(StepsOfEncoding, mantissa10000, longmantissa());
+BENCHMARK_CAPTURE(StepsOfEncoding, subnormal10000, longsubnormal());
 BENCHMARK_CAPTURE(StepsOfEncoding, hexfloat4000, longhexfloat());
 BENCHMARK_CAPTURE(StepsOfDecoding, pattern,
                   BinaryFields{u"0", u"01111111", u"00000000000000000000001"});

@@ -42,6 +42,7 @@ print(f"{'the working (转换步骤), goal 100 ms':32} {'µs':>8}")
 for label, name in (("  二进制 of 0.1", "StepsOfEncoding/point1"),
                     ("  二进制 of 1E-40 (subnormal)", "StepsOfEncoding/subnormal"),
                     ("  二进制, 10000-digit mantissa", "StepsOfEncoding/mantissa10000"),
+                    ("  二进制, 10000-digit subnormal", "StepsOfEncoding/subnormal10000"),
                     ("  二进制, 4000-hex-digit float", "StepsOfEncoding/hexfloat4000"),
                     ("  十进制 of a pattern", "StepsOfDecoding/pattern")):
     print(f"{label:32} {median(name) / 1000:8.1f}")
