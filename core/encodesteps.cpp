@@ -2,6 +2,7 @@
 #include "conversionsteps.h"
 #include "decimaltext.h"
 #include "exactdecimal.h"
+#include "primitives.h"
 #include "rational.h"
 #include "roundingerror.h"
 #include "valuetexts.h"
@@ -121,7 +122,7 @@ Text readnotes(const TypedNumber& typed) {
         out = u"读入的尾数：" +
               decimalvalue(exact.negative, std::string(exact.digits.begin(), exact.digits.end()),
                            exact.exponent) +
-              u"，10 的幂 x = " + widen(std::to_string(typed.power));
+              u"，10 的幂 x = " + numtext(typed.power);
     out += u"\n";
     if (typed.notation.hexfloat)
         out += u"（C 的十六进制浮点数：本身就是二进制，每个十六进制数字即 4 个二进制位）\n";
