@@ -258,6 +258,10 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
         bits += u"." + widen(x.fractionbits) + (x.remainderleft ? u"…" : u"");
     }
     out += u"二进制：" + bits + u"\n";
+    // Of a mantissa cut to the digits kept, the period is the kept number's.
+    if ((x.fractionsteps != 0 || x.remainderleft) && !typed.fractionalpower &&
+        typed.exact.digits.size() > kKeptDigits)
+        out += u"（按保留的数字计）";
     if (x.fractionsteps == 0 && !x.remainderleft)
         out += u"";
     else if (period == 0)
@@ -298,7 +302,8 @@ EncodeSteps encodesteps(const TypedNumber& typed) {
                         : Text(u"小数点不用移动");
     if (!subnormal) {
         out += u"1." + bitsfrom(e - 1, last) + u" " + bitsfrom(last - 1, last - 2) + u"… × " +
-               power2(e) + u"（" + move + u"，e = " + widen(std::to_string(e)) + u"）\n";
+               power2(e) + u"（" + move + u"，e = " + widen(std::to_string(e)) +
+               u"；空格后是保护位和舍入位）\n";
     } else {
         out +=
             u"规格化要" + move + u"，得 e = " + widen(std::to_string(e)) +
