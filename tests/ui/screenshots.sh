@@ -108,13 +108,14 @@ y1=$(((top + height + fb > ty + th ? top + height + fb : ty + th) + margin))
 capture "$out/docs/screenshots/tooltip.png" -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage
 
 # The working of the same conversion, opened with the key the output's menu
-# shows, beside the window (a window above it would black out its part), with
-# the focus on its first button rather than a blinking caret.
+# shows, beside the window (a window above it would black out its part),
+# scrolled to its end, with the focus on its first button rather than a
+# blinking caret.
 xdotool mousemove 0 0
 xdotool key ctrl+t
 steps=$(waitwindow 转换步骤) || fail "Ctrl+T opened no window titled 转换步骤"
 xdotool windowmove "$window" 0 0 windowmove "$steps" 340 40
-xdotool key Tab
+xdotool key ctrl+End Tab # its end: normalising, the exponent, the rounding, the result
 capture "$out/docs/screenshots/steps.png" -window "$steps"
 
 closeandwait "$closewindow" "$window"
