@@ -8,6 +8,39 @@
 
 namespace {
 
+// The window systems the window is made for. The toolkit has others that
+// would serve it to anyone on the network (vnc), run it unseen (offscreen,
+// minimal) or abort without a device (linuxfb, eglfs): those are refused.
+#if defined(Q_OS_WIN)
+constexpr std::string_view windowsystems[] = {"windows"};
+constexpr const char* windowsystemnames = "windows";
+#elif defined(Q_OS_MACOS)
+constexpr std::string_view windowsystems[] = {"cocoa"};
+constexpr const char* windowsystemnames = "cocoa";
+#else
+constexpr std::string_view windowsystems[] = {"xcb", "wayland"};
+constexpr const char* windowsystemnames = "xcb or wayland";
+#endif
+
+// A platform as the toolkit reads it: one name, or names to try in turn
+// separated by ';'. Plugin arguments after ':' are not taken.
+bool windowsystem(std::string_view platform) {
+    if (platform.empty())
+        return false;
+    for (;;) {
+        const std::size_t end = platform.find(';');
+        const std::string_view name = platform.substr(0, end);
+        bool known = false;
+        for (std::string_view system : windowsystems)
+            known = known || name == system;
+        if (!known)
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        platform.remove_prefix(end + 1);
+    }
+}
+
 // The toolkit's options that take a value and that the program passes on.
 constexpr std::string_view passedon[] = {"platform", "display", "session"};
 
@@ -16,7 +49,11 @@ constexpr const char* usage =
     "Converts a number between its decimal form and its IEEE 754\n"
     "single-precision bits, in a window (Simplified Chinese).\n"
     "\n"
+#if defined(Q_OS_WIN)
+    "  -platform NAME     the toolkit's window system: windows, its only one\n"
+#else
     "  -platform NAME     the toolkit's window system: xcb (X11) or wayland\n"
+#endif
     "  -display DISPLAY   the X11 display to open the window on\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
@@ -49,6 +86,7 @@ int refuse(const char* why, const char* argument) {
 } // namespace
 
 std::optional<int> readcommandline(int argc, char* argv[]) {
+    bool platformgiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view name = optionname(argv[i]);
         if (name == "help" || name == "h") {
@@ -65,11 +103,32 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
             return refuse("unknown option", argv[i]);
         if (i + 1 == argc)
             return refuse("a value is missing after", argv[i]);
+        const char* value = argv[i + 1];
+        if (name == "platform" && !windowsystem(value)) {
+            std::fprintf(stderr,
+                         "tessarin: the window opens only on %s, not '%s'; see 'tessarin --help'\n",
+                         windowsystemnames, value);
+            return 2;
+        }
+        platformgiven = platformgiven || name == "platform";
+        if (name == "display" && *value == '\0')
+            return refuse("the display is empty after", argv[i]);
         // What the program opens besides the toolkit's own connection (the
         // clipboard probe) must find the same display.
         if (name == "display")
-            qputenv("DISPLAY", QByteArray(argv[i + 1]));
+            qputenv("DISPLAY", QByteArray(value));
         ++i;
+    }
+    // The toolkit reads the platform from the environment when the command
+    // line names none: a launcher's or a profile's setting is held to the
+    // same window systems (an empty one is as good as unset).
+    const QByteArray environment = qgetenv("QT_QPA_PLATFORM");
+    if (!platformgiven && !environment.isEmpty() && !windowsystem(environment.toStdString())) {
+        std::fprintf(stderr,
+                     "tessarin: QT_QPA_PLATFORM names '%s', but the window opens only on %s; "
+                     "see 'tessarin --help'\n",
+                     environment.constData(), windowsystemnames);
+        return 2;
     }
     return std::nullopt;
 }

@@ -48,7 +48,7 @@ QByteArray cause() {
     if (plugin.isEmpty() || plugin.startsWith("xcb")) {
         const QByteArray display = displayoption.isEmpty() ? qgetenv("DISPLAY") : displayoption;
         if (display.isEmpty())
-            return "DISPLAY is not set";
+            return qEnvironmentVariableIsSet("DISPLAY") ? "DISPLAY is empty" : "DISPLAY is not set";
         return "cannot open the X11 display \"" + display + "\"";
     }
     if (plugin.startsWith("wayland")) {

@@ -1,6 +1,15 @@
 // The conversions beside the cheapest library routes to the same answers, on
 // twelve hand-picked decimals and on a seeded mix of 20,000 inputs as users
 // type them; and the encoder's time against the length of its mantissa.
+//
+// A machine shared with other work changes speed from minute to minute, so
+// ours and the baseline never run minutes apart: they take turns in blocks
+// of one pass over the inputs each (about a millisecond), which goes first
+// changing each round, and each round gives one ratio. The inputs are
+// shuffled again before every round, both sides in the same order, so no
+// branch predictor learns their sequence. Prints the medians with their
+// quartiles, and a note when the host was visibly slower in some rounds.
+//   core_bench [ROUNDS]   (default 61)
 #include "conversion.h"
 #include "conversionsteps.h"
 
@@ -9,10 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tessarin;
@@ -97,108 +110,247 @@ Text bits(std::uint32_t p, int from, int count) {
     return t;
 }
 
-// Runs `convert` on each input in turn, one conversion per iteration.
-template <typename Input, typename Convert>
-void each(benchmark::State& state, const std::vector<Input>& inputs, Convert convert) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(convert(inputs[i]));
-        benchmark::ClobberMemory();
-        if (++i == inputs.size())
-            i = 0;
-    }
+// The twelve as many times over as the mix is long: a sequence, once
+// shuffled, that no branch predictor holds.
+template <typename Input>
+std::vector<Input> repeated(const std::vector<Input>& few, std::size_t size) {
+    std::vector<Input> many;
+    while (many.size() < size)
+        many.insert(many.end(), few.begin(), few.end());
+    return many;
 }
 
-void Encodesingle(benchmark::State& state, std::vector<Decimal> decimals) {
-    std::vector<DecimalFields> inputs;
-    for (const auto& d : decimals)
-        inputs.push_back({u16(d.sign), u16(d.mantissa), u16(d.exponent)});
-    each(state, inputs, [](const DecimalFields& f) { return encodesingle(f); });
+std::string joined(const Decimal& d) {
+    return (d.sign == "-" ? "-" : "") + d.mantissa + "e" + (d.exponent.empty() ? "0" : d.exponent);
 }
 
 // from_chars<float> on the joined text, then its 32 binary digits written
 // into a fixed array, as the encoder's outcome holds them: no heap text.
-void EncodeBaseline(benchmark::State& state, std::vector<Decimal> decimals) {
-    std::vector<std::string> inputs;
-    for (const auto& d : decimals)
-        inputs.push_back((d.sign == "-" ? "-" : "") + d.mantissa + "e" +
-                         (d.exponent.empty() ? "0" : d.exponent));
-    each(state, inputs, [](const std::string& s) {
-        float f = 0;
-        std::from_chars(s.data(), s.data() + s.size(), f);
-        auto p = std::bit_cast<std::uint32_t>(f);
-        std::array<char16_t, 32> out;
-        for (std::size_t b = 0; b < out.size(); ++b)
-            out[b] = static_cast<char16_t>(u'0' + (p >> (31 - b) & 1));
-        return out;
-    });
-}
-
-void Decodesingle(benchmark::State& state, std::vector<std::uint32_t> patterns) {
-    std::vector<BinaryFields> inputs;
-    for (auto p : patterns)
-        inputs.push_back({bits(p, 0, 1), bits(p, 1, 8), bits(p, 9, 23)});
-    each(state, inputs, [](const BinaryFields& f) { return decodesingle(f); });
+std::array<char16_t, 32> encodebaseline(const std::string& s) {
+    float f = 0;
+    std::from_chars(s.data(), s.data() + s.size(), f);
+    auto p = std::bit_cast<std::uint32_t>(f);
+    std::array<char16_t, 32> out;
+    for (std::size_t b = 0; b < out.size(); ++b)
+        out[b] = static_cast<char16_t>(u'0' + (p >> (31 - b) & 1));
+    return out;
 }
 
 // printf's seven significant digits of the value.
-void DecodeBaseline(benchmark::State& state, std::vector<std::uint32_t> patterns) {
-    std::vector<float> inputs;
-    for (auto p : patterns)
-        inputs.push_back(std::bit_cast<float>(p));
+int decodebaseline(float f) {
     char buffer[32];
-    each(state, inputs,
-         [&buffer](float f) { return std::snprintf(buffer, sizeof buffer, "%.6e", f); });
+    return std::snprintf(buffer, sizeof buffer, "%.6e", f);
 }
 
-// A mantissa of state.range(0) digits (7.777...), most of them past the ones kept.
-void EncodeLongMantissa(benchmark::State& state) {
-    Text mantissa(std::size_t(state.range(0)) + 1, u'7');
-    mantissa[1] = u'.';
-    DecimalFields fields{u"+", mantissa, u"-3"};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encodesingle(fields));
-    state.SetComplexityN(state.range(0));
+using Clock = std::chrono::steady_clock;
+
+// One pass over `inputs`, in nanoseconds per conversion.
+template <typename Input, typename Convert>
+double pass(const std::vector<Input>& inputs, Convert convert) {
+    auto start = Clock::now();
+    for (const Input& input : inputs) {
+        benchmark::DoNotOptimize(convert(input));
+        benchmark::ClobberMemory();
+    }
+    std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+    return spent.count() / static_cast<double>(inputs.size());
 }
 
-// The working shown for a conversion: encoding the fields, then its steps.
-void StepsOfEncoding(benchmark::State& state, DecimalFields fields) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encodesteps(encodesingle(fields)));
+double quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    double at = q * static_cast<double>(values.size() - 1);
+    auto low = static_cast<std::size_t>(at);
+    std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
-void StepsOfDecoding(benchmark::State& state, BinaryFields fields) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decodesteps(fields));
+struct Spread {
+    double median, low, high; // with the quartiles
+};
+
+Spread spread(const std::vector<double>& values) {
+    return {quantile(values, 0.5), quantile(values, 0.25), quantile(values, 0.75)};
 }
 
-// 0.333… of 10000 characters, a subnormal of as many, and a hex float of 4000 hex digits.
-DecimalFields longmantissa() {
-    return {u"+", u"0." + Text(9998, u'3'), u"0"};
+// A round counts as slow when its baseline pass took this much longer than
+// the baseline's fastest quarter of rounds.
+constexpr double kSlower = 1.25;
+
+struct Paired {
+    Spread ours, baseline, ratio;
+    int slowrounds;
+};
+
+// `rounds` rounds of a pass of ours and a pass of the baseline over the same
+// freshly shuffled inputs, after one round not counted.
+template <typename Ours, typename Oursconvert, typename Base, typename Baseconvert>
+Paired paired(const std::vector<Ours>& ours, Oursconvert oursconvert, const std::vector<Base>& base,
+              Baseconvert baseconvert, int rounds) {
+    std::mt19937_64 random(27);
+    std::vector<std::size_t> order(ours.size());
+    std::vector<double> ourtimes, basetimes, ratios;
+    for (int round = -1; round < rounds; ++round) {
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::shuffle(order.begin(), order.end(), random);
+        // Copied in the new order, so that the texts lie in memory as they are
+        // read, as a field's text does, not scattered by the shuffle.
+        std::vector<Ours> oursnow;
+        std::vector<Base> basenow;
+        oursnow.reserve(order.size());
+        basenow.reserve(order.size());
+        for (std::size_t i : order) {
+            oursnow.push_back(ours[i]);
+            basenow.push_back(base[i]);
+        }
+        double a = 0, b = 0;
+        if (round % 2 == 0) {
+            a = pass(oursnow, oursconvert);
+            b = pass(basenow, baseconvert);
+        } else {
+            b = pass(basenow, baseconvert);
+            a = pass(oursnow, oursconvert);
+        }
+        if (round < 0)
+            continue; // warming caches and the processor's clock
+        ourtimes.push_back(a);
+        basetimes.push_back(b);
+        ratios.push_back(a / b);
+    }
+    double fast = quantile(basetimes, 0.25);
+    int slow = static_cast<int>(std::count_if(basetimes.begin(), basetimes.end(),
+                                              [&](double t) { return t > kSlower * fast; }));
+    return {spread(ourtimes), spread(basetimes), spread(ratios), slow};
 }
-DecimalFields longsubnormal() {
-    return {u"+", u"1." + Text(9998, u'7'), u"-40"};
-}
-DecimalFields longhexfloat() {
-    return {u"+", u"0x1." + Text(4000, u'9') + u"p-3", u""};
+
+std::string cell(const Spread& s, const char* format) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, s.median, s.low, s.high);
+    return text;
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(StepsOfEncoding, point1, DecimalFields{u"+", u"0.1", u"0"});
-BENCHMARK_CAPTURE(StepsOfEncoding, subnormal, DecimalFields{u"+", u"1", u"-40"});
-BENCHMARK_CAPTURE(StepsOfEncoding, mantissa10000, longmantissa());
-BENCHMARK_CAPTURE(StepsOfEncoding, subnormal10000, longsubnormal());
-BENCHMARK_CAPTURE(StepsOfEncoding, hexfloat4000, longhexfloat());
-BENCHMARK_CAPTURE(StepsOfDecoding, pattern,
-                  BinaryFields{u"0", u"01111111", u"00000000000000000000001"});
-BENCHMARK_CAPTURE(Encodesingle, twelve, twelve());
-BENCHMARK_CAPTURE(EncodeBaseline, twelve, twelve());
-BENCHMARK_CAPTURE(Encodesingle, mix, typedmix());
-BENCHMARK_CAPTURE(EncodeBaseline, mix, typedmix());
-BENCHMARK_CAPTURE(Decodesingle, twelve, patternsof(twelve()));
-BENCHMARK_CAPTURE(DecodeBaseline, twelve, patternsof(twelve()));
-BENCHMARK_CAPTURE(Decodesingle, mix, normalmix());
-BENCHMARK_CAPTURE(DecodeBaseline, mix, normalmix());
-BENCHMARK(EncodeLongMantissa)->Arg(10)->Arg(1000)->Arg(1000000);
-BENCHMARK_MAIN();
+int main(int argc, char* argv[]) {
+    int rounds = argc > 1 ? std::atoi(argv[1]) : 61;
+    if (rounds < 6) {
+        std::fprintf(stderr, "core_bench: at least 6 rounds\n");
+        return 2;
+    }
+    std::vector<Decimal> few = twelve(), mix = typedmix();
+    std::vector<Decimal> many = repeated(few, mix.size());
+    auto decimalfields = [](const std::vector<Decimal>& decimals) {
+        std::vector<DecimalFields> fields;
+        for (const auto& d : decimals)
+            fields.push_back({u16(d.sign), u16(d.mantissa), u16(d.exponent)});
+        return fields;
+    };
+    auto texts = [](const std::vector<Decimal>& decimals) {
+        std::vector<std::string> out;
+        for (const auto& d : decimals)
+            out.push_back(joined(d));
+        return out;
+    };
+    auto binaryfields = [](const std::vector<std::uint32_t>& patterns) {
+        std::vector<BinaryFields> fields;
+        for (auto p : patterns)
+            fields.push_back({bits(p, 0, 1), bits(p, 1, 8), bits(p, 9, 23)});
+        return fields;
+    };
+    auto floats = [](const std::vector<std::uint32_t>& patterns) {
+        std::vector<float> out;
+        for (auto p : patterns)
+            out.push_back(std::bit_cast<float>(p));
+        return out;
+    };
+    auto encode = [](const DecimalFields& f) { return encodesingle(f); };
+    auto decode = [](const BinaryFields& f) { return decodesingle(f); };
+    std::vector<std::uint32_t> fewpatterns = repeated(patternsof(few), mix.size());
+    std::vector<std::uint32_t> normal = normalmix();
+
+    struct Row {
+        const char* label;
+        Paired result;
+        double goal; // 0: none
+        const char* baseline;
+    };
+    const char* encoderbase = "from_chars<float> + 32 digits in place";
+    const char* decoderbase = "snprintf %.6e";
+    Row rows[] = {
+        {"encoder, twelve decimals",
+         paired(decimalfields(many), encode, texts(many), encodebaseline, rounds), 0, encoderbase},
+        {"encoder, mix of 20,000",
+         paired(decimalfields(mix), encode, texts(mix), encodebaseline, rounds), 1.5, encoderbase},
+        {"decoder, twelve patterns",
+         paired(binaryfields(fewpatterns), decode, floats(fewpatterns), decodebaseline, rounds), 0,
+         decoderbase},
+        {"decoder, mix of 20,000",
+         paired(binaryfields(normal), decode, floats(normal), decodebaseline, rounds), 0.6,
+         decoderbase},
+    };
+
+    std::printf("%-26s %-22s %-22s %-20s %-6s %s\n",
+                ("conversions, " + std::to_string(rounds) + " rounds").c_str(), "ours (ns)",
+                "baseline (ns)", "ours / baseline", "goal", "baseline");
+    int slowest = 0;
+    for (const Row& row : rows) {
+        std::string goal = row.goal == 0 ? ""
+                           : row.result.ratio.median <= row.goal
+                               ? "<=" + std::to_string(row.goal).substr(0, 4)
+                               : "> " + std::to_string(row.goal).substr(0, 4);
+        std::printf("%-26s %-22s %-22s %-20s %-6s %s\n", row.label,
+                    cell(row.result.ours, "%.1f (%.1f-%.1f)").c_str(),
+                    cell(row.result.baseline, "%.1f (%.1f-%.1f)").c_str(),
+                    cell(row.result.ratio, "%.2f (%.2f-%.2f)").c_str(), goal.c_str(), row.baseline);
+        slowest = std::max(slowest, row.result.slowrounds);
+    }
+    std::printf("(medians of the rounds, quartiles in brackets; each round one pass of each side "
+                "over the same shuffled inputs)\n");
+    if (slowest * 10 >= rounds)
+        std::printf("note: the host was visibly slower in up to %d of %d rounds (a baseline pass "
+                    "over %.2fx its fastest quarter); the ratios pair passes run moments apart\n",
+                    slowest, rounds, kSlower);
+
+    // The encoder against the mantissa's length: one conversion at a time.
+    std::printf("%-26s %10s %10s\n", "encoder, mantissa length", "ns", "ns/digit");
+    for (auto [digits, name] : {std::pair{10, "10"}, {1000, "10^3"}, {1000000, "10^6"}}) {
+        Text mantissa(std::size_t(digits) + 1, u'7');
+        mantissa[1] = u'.';
+        std::vector<DecimalFields> one{{u"+", mantissa, u"-3"}};
+        int times = std::max(5, 2000000 / digits);
+        std::vector<double> samples;
+        for (int n = 0; n < std::min(times, 200); ++n)
+            samples.push_back(pass(repeated(one, std::size_t(std::max(1, times / 200))), encode));
+        double t = quantile(samples, 0.5);
+        std::printf("  %-24s %10.0f %10.2f\n", (std::string(name) + " digits").c_str(), t,
+                    t / digits);
+    }
+
+    // The working 转换步骤 shows, built after each conversion, the conversion
+    // included; its goal is 100 ms for a 10000-character mantissa.
+    std::printf("%-26s %10s\n", "the working (steps)", "us");
+    auto steps = [](const DecimalFields& f) { return encodesteps(encodesingle(f)); };
+    struct Working {
+        const char* label;
+        DecimalFields fields;
+    };
+    const Working workings[] = {
+        {"0.1", {u"+", u"0.1", u"0"}},
+        {"1E-40, a subnormal", {u"+", u"1", u"-40"}},
+        {"0.333..., 10000 chars", {u"+", u"0." + Text(9998, u'3'), u"0"}},
+        {"1.777...E-40, 10000", {u"+", u"1." + Text(9998, u'7'), u"-40"}},
+        {"hex float, 4000 digits", {u"+", u"0x1." + Text(4000, u'9') + u"p-3", u""}},
+    };
+    for (const Working& w : workings) {
+        std::vector<double> samples;
+        for (int n = 0; n < 21; ++n)
+            samples.push_back(pass(std::vector<DecimalFields>(5, w.fields), steps));
+        std::printf("  %-24s %10.1f\n", w.label, quantile(samples, 0.5) / 1000);
+    }
+    std::vector<BinaryFields> pattern(100, {u"0", u"01111111", u"00000000000000000000001"});
+    std::vector<double> samples;
+    for (int n = 0; n < 21; ++n)
+        samples.push_back(pass(pattern, [](const BinaryFields& f) { return decodesteps(f); }));
+    std::printf("  %-24s %10.1f\n", "decoding a pattern", quantile(samples, 0.5) / 1000);
+    return 0;
+}

@@ -1,14 +1,16 @@
 // paintwatch PROGRAM [ARG...]: starts PROGRAM on the current X display and
 // waits for its first finished paint: drawing on a window it created (seen
 // through the DAMAGE extension from the window's creation on), followed by
-// 400 ms without any. Prints three numbers: the milliseconds from the start to
-// the end of that paint, the processor milliseconds the program used (every
-// thread, user and system, until it is killed right after), and its resident
-// memory in KiB at that moment.
+// 400 ms without any. Prints five numbers: the milliseconds from the start to
+// the end of that paint, the processor milliseconds the program had used by
+// then (every thread, user and system) and its resident memory in KiB then;
+// then the same two once the 400 ms are over, just before it is killed, which
+// counts whatever the program put off until after its first paint.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <poll.h>
 #include <string>
@@ -38,6 +40,14 @@ double milliseconds(Clock::duration d) {
 
 double milliseconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
+// The processor time of every thread of `pid`, those ended included.
+double processormilliseconds(clockid_t clock) {
+    timespec t{};
+    if (clock_gettime(clock, &t) != 0)
+        return -1;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 bool havedamage(xcb_connection_t* connection) {
@@ -85,10 +95,21 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
+    clockid_t processor{};
+    if (clock_getcpuclockid(child, &processor) != 0) {
+        std::fprintf(stderr, "paintwatch: cannot read the processor time of %s\n", argv[1]);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return 1;
+    }
+
     pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
     bool painted = false;
     Clock::time_point lastpaint;
+    double processoratpaint = 0;
+    long rssatpaint = 0;
     for (;;) {
+        bool paintednow = false;
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             uint8_t type = event->response_type & 0x7F;
             if (type == XCB_CREATE_NOTIFY) {
@@ -97,10 +118,14 @@ int main(int argc, char* argv[]) {
                                   XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                 xcb_flush(connection);
             } else if (type == damagenotify) {
-                painted = true;
+                painted = paintednow = true;
                 lastpaint = Clock::now();
             }
             std::free(event);
+        }
+        if (paintednow) { // sampled once per batch of events, to disturb it little
+            processoratpaint = processormilliseconds(processor);
+            rssatpaint = residentkib(child);
         }
         auto now = Clock::now();
         if (painted && now - lastpaint >= kQuiet)
@@ -120,8 +145,8 @@ int main(int argc, char* argv[]) {
     kill(child, SIGKILL);
     rusage usage{};
     wait4(child, nullptr, 0, &usage);
-    std::printf("%.1f %.1f %ld\n", milliseconds(lastpaint - start),
-                milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), rss);
+    std::printf("%.1f %.1f %ld %.1f %ld\n", milliseconds(lastpaint - start), processoratpaint,
+                rssatpaint, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), rss);
     xcb_disconnect(connection);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QResource>
+#include <QWidget>
 
 namespace {
 
@@ -41,11 +42,18 @@ void addface(const QString& path) {
     QFontDatabase::addApplicationFontFromData(data);
 }
 
+void addshippedfaces() {
+    addface(QStringLiteral(":/fonts/TessarinSong-Regular.otf"));
+    addface(QStringLiteral(":/fonts/TessarinHei-Regular.otf"));
+}
+
+bool deferred = false; // the platform's configuration waits for finishfontsetup()
+
 void addfaces() {
     static const bool added = [] {
-        platform::preparefonts({&song.families, &hei.families});
-        addface(QStringLiteral(":/fonts/TessarinSong-Regular.otf"));
-        addface(QStringLiteral(":/fonts/TessarinHei-Regular.otf"));
+        if (!deferred)
+            platform::preparefonts({&song.families, &hei.families});
+        addshippedfaces();
         return true;
     }();
     (void)added;
@@ -79,4 +87,24 @@ void setapplicationfont() {
     QFont font = captionfont();
     if (QApplication::font() != font)
         QApplication::setFont(font);
+}
+
+void deferfontsetup() {
+    deferred = platform::deferfontconfiguration();
+}
+
+void finishfontsetup() {
+    if (!deferred)
+        return;
+    addfaces();
+    deferred = false;
+    platform::FontsPrepared prepared = platform::preparefonts({&song.families, &hei.families});
+    if (prepared == platform::FontsPrepared::asbefore)
+        return;
+    // The toolkit lists the shipped faces again from the configuration now in use.
+    QFontDatabase::removeAllApplicationFonts();
+    addshippedfaces();
+    if (prepared == platform::FontsPrepared::addfacesandrepaint)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->update();
 }

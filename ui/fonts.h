@@ -16,3 +16,13 @@ QFont captionfont();
 
 // Makes captionfont() the application's font, which message boxes use.
 void setapplicationfont();
+
+// Puts off the platform's whole font configuration, which only the
+// installed faces need, until finishfontsetup(): the first paint draws the
+// shipped faces alone. Call before the QApplication is made, on its thread.
+void deferfontsetup();
+
+// Reads the configuration deferfontsetup() put off, with the fallbacks for
+// typed characters the shipped faces lack, and repaints the windows if the
+// shipped faces look different under it. Nothing when nothing was put off.
+void finishfontsetup();

@@ -11,6 +11,7 @@
 #include "outputlabel.h"
 #include "patternpaste.h"
 #include "qtext.h"
+#include "screenfit.h"
 #include "stepping.h"
 #include "wholecharacters.h"
 
@@ -74,6 +75,7 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     settaborder();
     connectactions();
 
+    fitscreens(size());
     if (QScreen* screen = this->screen()) {
         QRect available = screen->availableGeometry();
         QPoint centred = available.center() - rect().center();

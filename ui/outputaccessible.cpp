@@ -1,7 +1,9 @@
 #include "outputaccessible.h"
 
+#include "outputlabel.h"
+
 #include <QAccessibleWidget>
-#include <QLabel>
+#include <QMetaObject>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -13,7 +15,8 @@ QString outputname() {
 
 class OutputAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit OutputAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit OutputAccessible(OutputLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -40,6 +43,23 @@ public:
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Its menu, opened as its key opens it. Queued: the menu runs a loop of
+    // its own, and the caller waits for this call to return.
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            QMetaObject::invokeMethod(label(), &OutputLabel::showmenu, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == showMenuAction())
+            return {OutputLabel::menukey().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
     }
 
     void selection(int index, int* start, int* end) const override {
@@ -99,7 +119,7 @@ public:
     }
 
 private:
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    OutputLabel* label() const { return static_cast<OutputLabel*>(widget()); }
 
     // Lays `layout` out in the label's text area and returns that area.
     QRect laidout(QTextLayout& layout) const {
@@ -123,6 +143,6 @@ private:
 
 } // namespace
 
-QAccessibleInterface* outputaccessible(QLabel* label) {
+QAccessibleInterface* outputaccessible(OutputLabel* label) {
     return new OutputAccessible(label);
 }

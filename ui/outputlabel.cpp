@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QShortcut>
 
 namespace {
 
@@ -56,6 +59,33 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
     copyhex->setEnabled(false); // until a conversion has described a single
     copyexact->setEnabled(false);
     showstepsitem->setEnabled(false);
+
+    // The output never takes focus, so its menu has keys of its own: Alt+O
+    // anywhere in the window, and the menu key or Shift+F10 where the focused
+    // control has no menu of its own (a button). The tab order stays as it is.
+    new QShortcut(menukey(), this, this, &OutputLabel::showmenu, Qt::WindowShortcut);
+    if (parent)
+        window()->installEventFilter(this);
+}
+
+QKeySequence OutputLabel::menukey() {
+    return QKeySequence(Qt::ALT | Qt::Key_O);
+}
+
+void OutputLabel::showmenu() {
+    const QPoint at = contentsRect().topLeft();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    QCoreApplication::sendEvent(this, &event);
+}
+
+bool OutputLabel::eventFilter(QObject* watched, QEvent* event) {
+    // A menu key that reached the window: no control took it.
+    if (watched != this && watched == window() && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        showmenu();
+        return true;
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& details) {

@@ -2,11 +2,14 @@
 // focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选,
 // 显示转换步骤…: the working, in a window of its own) and, after
 // each conversion, the single's details as tooltip and accessible description.
-// Assistive tools read it as static text named by what it shows.
+// The menu opens from the keyboard too (menukey(), or the menu key where the
+// focused control has none). Assistive tools read it as static text named by
+// what it shows, with the menu as its action.
 #pragma once
 
 #include "singledetails.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QString>
 #include <functional>
@@ -35,8 +38,17 @@ public:
     // pattern the fields no longer show.
     void followpattern(std::optional<tessarin::Single> held);
 
+    // The window-wide key that opens the output's menu.
+    static QKeySequence menukey();
+
+    // Opens the output's menu below its top left corner, as from the keyboard.
+    void showmenu();
+
     // The accessibility factory for output labels, for QAccessible::installFactory.
     static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Appends an item to the menu, in the order it shows.

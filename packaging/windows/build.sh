@@ -48,6 +48,7 @@ setup="$build/tessarin-$version-setup.exe"
 
 step "Installer under Wine"
 "$here/installer_test.sh" "$cache" "$setup"
+"$here/upgrade_test.sh" "$cache"
 
 step "Done"
 ls -l "$zip" "$setup" | awk '{ printf "%s  %.1f MB\n", $NF, $5 / 1048576 }'

@@ -42,7 +42,8 @@ snapshot() {
 before=$(snapshot)
 
 wine "$setup" /S >/dev/null 2>&1 || fail "the installer ended with status $?"
-for f in tessarin.exe uninstall.exe Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for f in tessarin.exe uninstall.exe tessarin-files.txt Qt6Widgets.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll; do
     [ -f "$instdir/$f" ] || fail "not installed: $f"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
@@ -50,6 +51,10 @@ done
 version=$(basename "$setup" | sed 's/^tessarin-\(.*\)-setup\.exe$/\1/')
 [ "$(value DisplayVersion)" = "$version" ] || fail "Add/Remove Programs: version is not $version"
 [ -n "$(value Publisher)" ] || fail "Add/Remove Programs: no Publisher"
+# The manifest lists exactly what was installed.
+listed=$(tr -d '\r' <"$instdir/tessarin-files.txt" | grep -v '\\$' | tr '\\' / | LC_ALL=C sort)
+[ "$listed" = "$(cd "$instdir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)" ] ||
+    fail "the manifest does not list exactly the installed files"
 echo "installed into $instdir"
 
 wine start /unix "$shortcut" >/dev/null 2>&1

@@ -16,6 +16,7 @@ from gi.repository import GLib
 
 BITS = "01000000010010010000111111010000"
 MENU = ["撤销", "重做", "剪切", "复制", "粘贴", "删除", "全选"]
+OUTPUT_MENU = ["复制", "复制十六进制", "复制精确值", "复制为", "全选", "显示转换步骤…"]
 
 
 def fail(message):
@@ -121,6 +122,58 @@ def keyto(node, *keys):
     xdotool("key", *keys)
 
 
+def focuseditem(what, trigger, key="Down", accept=lambda item: True):
+    """Runs trigger() and presses key until an item of a menu that accept()s
+    takes focus, as a screen reader learns of it; gives that item."""
+    focused = []
+    pyatspi.Registry.registerEventListener(focused.append, "object:state-changed:focused")
+    trigger()
+
+    def menuitem():
+        xdotool("key", key)
+        pending = time.monotonic() + 0.3
+        while time.monotonic() < pending:
+            GLib.MainContext.default().iteration(False)
+            for event in focused:
+                if (event.detail1 and event.source.getRoleName() == "menu item"
+                        and accept(event.source)):
+                    return event.source
+            time.sleep(0.01)
+        return None
+
+    try:
+        return waitfor("a focused item of " + what, menuitem)
+    finally:
+        pyatspi.Registry.deregisterEventListener(focused.append, "object:state-changed:focused")
+
+
+def showmenu(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("ShowMenu"))
+
+
+def readmenu(what, item, expected):
+    """The names of the menu that holds item, each read: all of them, in order."""
+    names = [n.name for n in children(item.parent) if n.getRoleName() == "menu item"]
+    words = [name.split("\t")[0] for name in names]
+    if not item.name or not all(names) or words[:len(expected)] != expected:
+        fail("%s reads %r (the focused item %r)" % (what, names, item.name))
+    return words
+
+
+def closemenus(item):
+    xdotool("key", "Escape", "Escape")
+
+    def closed():
+        try:
+            return not item.parent.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:  # the menu is deleted once it closes
+            return True
+
+    waitfor("the menu to close", closed)
+
+
 def main():
     app = waitfor("the application Tessarin", application)
     window = waitfor("the window", lambda: toplevel(app, ["frame"], "Tessarin"))
@@ -217,6 +270,52 @@ def main():
 
     waitfor("the menu to close", closed)
 
+    # Every menu, every time it opens, is read whole: the toolkit ties an
+    # item to the first menu that showed it, and menus are made per popup.
+    def click(node):
+        return lambda: xdotool("mousemove", "--sync", *map(str, centre(node)), "click", "3")
+
+    for what, trigger, expected in [
+            ("the output's menu", click(output), OUTPUT_MENU),
+            ("the fraction bits' menu", click(fractionbits), MENU + ["粘贴位模式"]),
+            ("the output's menu again", click(output), OUTPUT_MENU),
+            ("the fraction bits' menu again", click(fractionbits), MENU + ["粘贴位模式"]),
+            ("the mantissa's menu again", click(mantissa), MENU),
+            ("the output's menu a third time", click(output), OUTPUT_MENU)]:
+        item = focuseditem(what, trigger)
+        readmenu(what, item, expected)
+        closemenus(item)
+
+    # The output's menu from the keyboard, with no change to the tab order:
+    # its key from a field, the menu key and Shift+F10 on a button (which has
+    # no menu of its own), and its action for assistive tools; 复制为 opens
+    # from it, and an item chosen by keyboard does its work.
+    for what, trigger in [
+            ("Alt+O in a field", lambda: keyto(mantissa, "alt+o")),
+            ("the menu key on a button", lambda: keyto(clear, "Menu")),
+            ("Shift+F10 on a button", lambda: keyto(binary, "shift+F10")),
+            ("its action for assistive tools", lambda: showmenu(output))]:
+        item = focuseditem("the output's menu by " + what, trigger)
+        readmenu("the output's menu by " + what, item, OUTPUT_MENU)
+        copyas = focuseditem("复制为 by " + what, lambda: xdotool("key", "Up", "Up", "Up"), "Right",
+                             lambda item: item.name not in OUTPUT_MENU)
+        forms = readmenu("复制为 by " + what, copyas, [])
+        if len(forms) < 7 or not forms[0].startswith("C 十六进制浮点字面量"):
+            fail("复制为 by %s reads %r" % (what, forms))
+        closemenus(copyas)
+    action = output.queryAction()
+    bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+    if "Alt+O" not in bindings:
+        fail("the output's actions are bound to %r, not Alt+O" % bindings)
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=b"", check=True)
+    focuseditem("the output's menu by Alt+O", lambda: keyto(mantissa, "alt+o"))
+    xdotool("key", "Down", "Return")
+    waitfor("复制十六进制 by keyboard to copy the pattern",
+            lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                   capture_output=True).stdout == b"0x40490FD0")
+    if textof(output) != "+3.14159":
+        fail("the output's menu changed the output: %r" % textof(output))
+
     # The real keyboard: Return in a field converts nothing; Return and the
     # keypad's Enter press a focused button.
     settext(sign, "+")
@@ -233,8 +332,8 @@ def main():
     if textof(output) != "+1":
         fail("Return in a field converted: the output reads %r" % textof(output))
     stepswindow(app, sign, mantissa, exponent, binary, output)
-    print("AT-SPI: the window, its output, a message box, a field's menu and the steps window"
-          " read as expected")
+    print("AT-SPI: the window, its output, a message box, every menu, each time it opens, "
+          "and the steps window read as expected")
 
 
 def stepswindow(app, sign, mantissa, exponent, binary, output):

@@ -14,6 +14,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "FAIL: missing $launcher (at-spi2-core)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: missing pyatspi"; exit 1; }
 command -v localedef >/dev/null || { echo "FAIL: missing localedef"; exit 1; }
+command -v xclip >/dev/null || { echo "FAIL: missing xclip"; exit 1; }
 
 source "$here/../support/xvfb.sh"
 scratch=$(mktemp -d)

@@ -14,10 +14,12 @@ fail() {
     exit 1
 }
 
-# Runs the program without a display; sets status, out and err.
+# Runs the program without a display, in the environment plus `withenv`;
+# sets status, out and err.
+withenv=()
 bare() {
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "${withenv[@]}" "$program" "$@" \
         >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
@@ -36,8 +38,27 @@ expect() {
 headless="*It needs a graphical desktop (X11 or Wayland)*xvfb-run tessarin"
 expect 1 "tessarin: cannot open its window: DISPLAY is not set. $headless"
 DISPLAY=:9999 expect 1 "*cannot open the X11 display \":9999\"*$headless" -display :9999
-expect 1 "*Qt has no platform plugin \"nosuch\"*$headless" -platform nosuch
 QT_QPA_PLATFORM=wayland expect 1 "*cannot connect to the Wayland display \"wayland-0\"*$headless"
+QT_QPA_PLATFORM="wayland;xcb" expect 1 "*cannot connect to the Wayland display*$headless"
+withenv=(DISPLAY=)
+expect 1 "tessarin: cannot open its window: DISPLAY is empty. $headless"
+withenv=()
+
+# Only the window systems the window is made for: a platform that serves the
+# window to the network (vnc), hides it (offscreen, minimal) or needs a
+# device (linuxfb, eglfs) is refused before it starts, from the command line
+# or from the environment, as is an empty value.
+for platform in vnc offscreen minimal linuxfb eglfs nosuch "" "xcb:x" "xcb;vnc"; do
+    expect 2 "tessarin: the window opens only on xcb or wayland, not '$platform'; see 'tessarin --help'" \
+        -platform "$platform"
+    expect 2 "tessarin: the window opens only on xcb or wayland, not '$platform'; see 'tessarin --help'" \
+        --platform "$platform"
+    [ -z "$platform" ] && continue
+    QT_QPA_PLATFORM=$platform expect 2 \
+        "tessarin: QT_QPA_PLATFORM names '$platform', but the window opens only on xcb or wayland*" \
+        -display :9999
+done
+expect 2 "tessarin: the display is empty after '-display'; see 'tessarin --help'" -display ""
 
 # Options that restyle, mirror or feed the window are refused before it opens.
 for arguments in "-stylesheet style.qss" "-reverse" "--style fusion" "3.14159" "-platform"; do

@@ -44,6 +44,17 @@ within() { # SECONDS COMMAND...
     return 1
 }
 shown() { window=$(xdotool search --onlyvisible --name '^Tessarin$' 2>/dev/null | head -n 1); [ -n "$window" ]; }
+configuring() { grep -q "Scanning config file" "$scratch/$name.out"; }
+# Until no further file has been read for three seconds.
+configured() {
+    local count=-1 now
+    for _ in $(seq 60); do
+        now=$(grep -c "Scanning config file" "$scratch/$name.out" || true)
+        [ "$now" = "$count" ] && return 0
+        count=$now
+        sleep 3
+    done
+}
 ended() {
     kill -0 "$app" 2>/dev/null || return 0
     "$closewindow" "$window" 2>/dev/null || true
@@ -77,9 +88,14 @@ for condition in "${conditions[@]}"; do
     IFS='|' read -r name environment <<<"$condition"
     read -r -a environment <<<"$environment"
     log=$logs/helgrind-$name.log
-    env "${environment[@]}" valgrind --tool=helgrind --log-file="$log" "$program" 2>"$scratch/$name.err" &
+    # FC_DEBUG=1024: fontconfig names on the standard output each configuration
+    # file it reads, which the program puts off until its window has painted.
+    env "${environment[@]}" FC_DEBUG=1024 valgrind --tool=helgrind --log-file="$log" "$program" \
+        >"$scratch/$name.out" 2>"$scratch/$name.err" &
     app=$!
     within 180 shown || fail "$name: no window titled Tessarin under helgrind"
+    within 120 configuring || fail "$name: fontconfig's configuration was never read"
+    configured
     within 120 ended || fail "$name: the program did not end when its window closed"
     wait "$app" || fail "$name: the program ended with status $?"
     app=""

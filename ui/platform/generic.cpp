@@ -5,7 +5,13 @@
 
 namespace platform {
 
-void preparefonts(std::initializer_list<const FaceFamilies*>) {}
+bool deferfontconfiguration() {
+    return false;
+}
+
+FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*>) {
+    return FontsPrepared::asbefore;
+}
 
 QStringList fontfamilies(const FaceFamilies& face) {
     QStringList families{QString::fromUtf8(face.shipped)};

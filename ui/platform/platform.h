@@ -20,10 +20,25 @@ struct FaceFamilies {
     std::vector<const char*> installed;
 };
 
+// Lets the first paint go without the platform's whole font configuration,
+// which only the installed faces need: until preparefonts() the font
+// library knows no installed face, only the shipped ones once they are
+// added. Call before the application is made, on the thread that will run
+// the window. False where there is nothing to put off.
+bool deferfontconfiguration();
+
+// What the shipped faces need once the whole configuration is in place.
+enum class FontsPrepared {
+    asbefore,           // nothing changed under the toolkit
+    addfacesagain,      // the shipped faces must be added to it again
+    addfacesandrepaint, // and they look different (hinting, smoothing): repaint
+};
+
 // Gets the platform's font library ready for the shipped faces, on the
-// thread that runs the window. Call once, with the application made and
-// before the first font is laid out.
-void preparefonts(std::initializer_list<const FaceFamilies*> faces);
+// thread that runs the window: once with the application made and before
+// the first font is laid out or, after deferfontconfiguration(), once after
+// the first paint.
+FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*> faces);
 
 // The families a font for `face` asks for, in order.
 QStringList fontfamilies(const FaceFamilies& face);

@@ -41,19 +41,117 @@ std::string fallbackrules(std::initializer_list<const platform::FaceFamilies*> f
     return rules + "</fontconfig>";
 }
 
+// Until the whole configuration is read: no installed face; a request
+// naming no family asks for "sans-serif", as fontconfig's own configuration
+// has it, so that a platform theme asking for the desktop's font gets a
+// family name; and the rendering that configuration chooses (slight
+// hinting, smoothing, the default LCD filter), which most desktops keep.
+constexpr char kinterimrules[] =
+    "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+    "<fontconfig><match target=\"pattern\">"
+    "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>sans-serif</string></test>"
+    "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
+    "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
+    "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit>"
+    "</match><match target=\"pattern\">"
+    "<edit name=\"hintstyle\" mode=\"append\"><const>hintslight</const></edit>"
+    "<edit name=\"antialias\" mode=\"append\"><bool>true</bool></edit>"
+    "<edit name=\"lcdfilter\" mode=\"append\"><const>lcddefault</const></edit>"
+    "</match></fontconfig>";
+
+// The configuration of the first paint, kept until the whole one replaces it.
+FcConfig* interim = nullptr;
+
+FcPattern* shippedface(FcConfig* config, const char* family) {
+    FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+            std::string(reinterpret_cast<const char*>(name)) == family)
+            return set->fonts[i];
+    }
+    return nullptr;
+}
+
+// How `config` has the toolkit draw `face`: what fontconfig decides for a
+// request of its family.
+std::string rendering(FcConfig* config, FcPattern* face, const char* family) {
+    FcPattern* request = FcPatternCreate();
+    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(config, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcPattern* drawn = FcFontRenderPrepare(config, request, face);
+    FcPatternDestroy(request);
+    if (!drawn)
+        return {};
+    FcObjectSet* properties =
+        FcObjectSetBuild(FC_ANTIALIAS, FC_HINTING, FC_HINT_STYLE, FC_AUTOHINT, FC_RGBA,
+                         FC_LCD_FILTER, FC_EMBOLDEN, FC_EMBEDDED_BITMAP, FC_MATRIX, nullptr);
+    FcPattern* chosen = FcPatternFilter(drawn, properties);
+    FcChar8* text = FcNameUnparse(chosen);
+    std::string result = text ? reinterpret_cast<const char*>(text) : "";
+    FcStrFree(text);
+    FcPatternDestroy(chosen);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(drawn);
+    return result;
+}
+
+bool rendersalike(FcConfig* before, FcConfig* after,
+                  std::initializer_list<const platform::FaceFamilies*> faces) {
+    for (const platform::FaceFamilies* face : faces) {
+        FcPattern* shipped = shippedface(before, face->shipped);
+        if (!shipped ||
+            rendering(before, shipped, face->shipped) != rendering(after, shipped, face->shipped))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace platform {
+
+// Reading the configuration (some forty files on a desktop) is most of
+// fontconfig's set-up, and the window's first paint needs none of it: it
+// draws the shipped faces alone. Before the application is made, so that a
+// platform theme calling fontconfig there finds this configuration.
+bool deferfontconfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return false;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kinterimrules),
+                                        FcTrue) ||
+        !FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    interim = config; // fontconfig holds a reference of its own while it is current
+    return true;
+}
 
 // On the window's thread, with the application made: its constructor sets
 // the C library's locale, which fontconfig's parser reads, and a platform
 // theme (qt6ct) may call fontconfig there, so no other thread may load
 // fontconfig beside it.
-void preparefonts(std::initializer_list<const FaceFamilies*> faces) {
-    FcInit();
+FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*> faces) {
     std::string rules = fallbackrules(faces);
-    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-                                   reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue);
+    const auto* text = reinterpret_cast<const FcChar8*>(rules.c_str());
+    if (!interim) {
+        FcInit();
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), text, FcTrue);
+        return FontsPrepared::asbefore;
+    }
+    FcConfig* whole = FcInitLoadConfigAndFonts();
+    if (!whole)
+        return FontsPrepared::asbefore; // the shipped faces alone, then
+    FcConfigParseAndLoadFromMemory(whole, text, FcTrue);
+    bool alike = rendersalike(interim, whole, faces);
+    FcConfigSetCurrent(whole);
+    FcConfigDestroy(whole);
+    FcConfigDestroy(interim);
+    interim = nullptr;
+    return alike ? FontsPrepared::addfacesagain : FontsPrepared::addfacesandrepaint;
 }
 
 QStringList fontfamilies(const FaceFamilies& face) {

@@ -37,7 +37,13 @@ QStringList names(const std::vector<const char*>& families) {
 
 namespace platform {
 
-void preparefonts(std::initializer_list<const FaceFamilies*>) {}
+bool deferfontconfiguration() {
+    return false;
+}
+
+FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*>) {
+    return FontsPrepared::asbefore;
+}
 
 // SimSun's half-width digits fit the fields as well as the shipped face's.
 QStringList fontfamilies(const FaceFamilies& face) {
