@@ -11,6 +11,7 @@
 // quartiles, and a note when the host was visibly slower in some rounds.
 //   core_bench [ROUNDS]   (default 61)
 #include "conversion.h"
+#include "conversionsteps.h"
 
 #include <algorithm>
 #include <array>
@@ -324,5 +325,32 @@ int main(int argc, char* argv[]) {
         std::printf("  %-24s %10.0f %10.2f\n", (std::string(name) + " digits").c_str(), t,
                     t / digits);
     }
+
+    // The working 转换步骤 shows, built after each conversion, the conversion
+    // included; its goal is 100 ms for a 10000-character mantissa.
+    std::printf("%-26s %10s\n", "the working (steps)", "us");
+    auto steps = [](const DecimalFields& f) { return encodesteps(encodesingle(f)); };
+    struct Working {
+        const char* label;
+        DecimalFields fields;
+    };
+    const Working workings[] = {
+        {"0.1", {u"+", u"0.1", u"0"}},
+        {"1E-40, a subnormal", {u"+", u"1", u"-40"}},
+        {"0.333..., 10000 chars", {u"+", u"0." + Text(9998, u'3'), u"0"}},
+        {"1.777...E-40, 10000", {u"+", u"1." + Text(9998, u'7'), u"-40"}},
+        {"hex float, 4000 digits", {u"+", u"0x1." + Text(4000, u'9') + u"p-3", u""}},
+    };
+    for (const Working& w : workings) {
+        std::vector<double> samples;
+        for (int n = 0; n < 21; ++n)
+            samples.push_back(pass(std::vector<DecimalFields>(5, w.fields), steps));
+        std::printf("  %-24s %10.1f\n", w.label, quantile(samples, 0.5) / 1000);
+    }
+    std::vector<BinaryFields> pattern(100, {u"0", u"01111111", u"00000000000000000000001"});
+    std::vector<double> samples;
+    for (int n = 0; n < 21; ++n)
+        samples.push_back(pass(pattern, [](const BinaryFields& f) { return decodesteps(f); }));
+    std::printf("  %-24s %10.1f\n", "decoding a pattern", quantile(samples, 0.5) / 1000);
     return 0;
 }

@@ -89,6 +89,17 @@ BigNumber& BigNumber::multiplypowerof5(std::size_t k) {
     return multiply(rest);
 }
 
+std::uint32_t BigNumber::divide(std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+        std::uint64_t current = remainder << 32 | *limb;
+        *limb = static_cast<std::uint32_t>(current / divisor);
+        remainder = current % divisor;
+    }
+    trim();
+    return static_cast<std::uint32_t>(remainder);
+}
+
 std::string BigNumber::decimaldigits() const {
     if (limbs.empty())
         return "0";

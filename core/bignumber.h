@@ -24,6 +24,8 @@ public:
     BigNumber& shiftleft(std::size_t bits);
     BigNumber& multiplypowerof5(std::size_t k);
     BigNumber& multiplypowerof10(std::size_t k) { return multiplypowerof5(k).shiftleft(k); }
+    // Divides in place by a divisor above zero; gives the remainder.
+    std::uint32_t divide(std::uint32_t divisor);
 
     // Decimal digits, most significant first, no leading zeros; "0" for zero.
     std::string decimaldigits() const;

@@ -59,7 +59,9 @@ struct EncodeOutcome {
     std::optional<Message> message;
     Single single{0};        // unused with a Message
     Single::Digits digits{}; // single's digits, behind bits() and fields()
-    TypedNumber typed;       // the fields as read; unused with a Message
+    // The fields as read; with msgUnknown as far as they were read (a value
+    // beyond the largest single in full, its sign applied); unused with other Messages.
+    TypedNumber typed;
 
     // Sign bit first, then the exponent and fraction fields; empty with a Message.
     std::u16string_view bits() const { return message ? std::u16string_view() : digits.text(); }

@@ -1,4 +1,5 @@
 #include "conversion.h"
+#include "fieldvalues.h"
 #include "numberreader.h"
 #include "primitives.h"
 
@@ -10,33 +11,6 @@
 
 namespace tessarin {
 namespace {
-
-// The value of a fraction text: its characters weighted 2^-1, 2^-2, ... from
-// the left by their numeric value (charval: a digit's value, else 0); zero
-// when the text as a whole reads as zero.
-double fractionvalue(const Text& fraction) {
-    if (readsaszero(fraction))
-        return 0;
-    double sum = 0, weight = 1;
-    for (char16_t c : fraction) {
-        weight *= 0.5; // exact, down to zero past the smallest subnormal
-        sum += charval(c) * weight;
-    }
-    return sum;
-}
-
-// The value of an integer text: its characters weighted 1, 2, 4, ... from
-// the right by their numeric value.
-double integervalue(const Text& integer) {
-    double sum = 0, weight = 0.5;
-    for (auto c = integer.rbegin(); c != integer.rend(); ++c) {
-        weight *= 2;
-        if (std::isinf(weight))
-            throw Failure("power beyond range");
-        sum += charval(*c) * weight;
-    }
-    return sum;
-}
 
 // The output text: the sign text (or none), then the number's text.
 DecodeOutcome written(std::u16string_view sign, std::u16string_view number,
@@ -86,6 +60,35 @@ DecodeOutcome wholepattern(std::u16string_view sign, Single pattern) {
     return outcome;
 }
 
+// The value of an integer text: its characters weighted 1, 2, 4, ... from
+// the right by their numeric value.
+double integervalue(const Text& integer) {
+    double sum = 0, weight = 0.5;
+    for (auto c = integer.rbegin(); c != integer.rend(); ++c) {
+        weight *= 2;
+        if (std::isinf(weight))
+            throw Failure("power beyond range");
+        sum += charval(*c) * weight;
+    }
+    return sum;
+}
+
+} // namespace
+
+// The value of a fraction text: its characters weighted 2^-1, 2^-2, ... from
+// the left by their numeric value (charval: a digit's value, else 0); zero
+// when the text as a whole reads as zero.
+double fractionvalue(const Text& fraction) {
+    if (readsaszero(fraction))
+        return 0;
+    double sum = 0, weight = 1;
+    for (char16_t c : fraction) {
+        weight *= 0.5; // exact, down to zero past the smallest subnormal
+        sum += charval(c) * weight;
+    }
+    return sum;
+}
+
 // The magnitude of a normal exponent field from a fraction text as typed,
 // 1.fraction × 2^e. The leading 1 and the first e fraction characters make
 // the integer text, the next ones up to the 23rd the fraction text. For e
@@ -107,8 +110,6 @@ double normalmagnitude(const Text& fraction, int e) {
     }
     return integervalue(integertext) + fractionvalue(fractiontext);
 }
-
-} // namespace
 
 Formatted formatten(double o) {
     if (o == 0)

@@ -94,10 +94,10 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent, Typ
         if (negativeexponent)
             x = -x;
     }
-    if (x > kLargestPowerOfTen)
-        return kFailed;
     exact.exponent += x;
     typed.power = x;
+    if (x > kLargestPowerOfTen)
+        return kFailed;
 
     // 3. One rounding.
     float value = 0;
@@ -116,8 +116,10 @@ float scaledvalue(const Text& mantissa, double x, TypedNumber& typed) {
     typed.exact = scandecimal(mantissa, &typed.notation);
     typed.power = x;
     if (x == std::trunc(x)) {
-        if (x > kLargestPowerOfTen)
+        if (x > kLargestPowerOfTen) {
+            scaleexponent(typed.exact, static_cast<std::int64_t>(std::min(x, 1e18)));
             throw Failure("power beyond range");
+        }
         if (maybebeyonddouble(typed.exact))
             todouble(typed.exact); // a mantissa beyond the double range fails either way
         // Far below -10^18 every mantissa gives zero, so x fits the integer.
@@ -150,6 +152,19 @@ Text getbinary(short number) {
     return result;
 }
 
+namespace {
+
+// A value that fails is kept in the outcome with its sign, so that the
+// working can say why it overflows.
+void signfailed(TypedNumber& typed, const Text& sign) {
+    if (visibletext(sign) == u"-") {
+        typed.exact.negative = !typed.exact.negative;
+        typed.scaled = -typed.scaled;
+    }
+}
+
+} // namespace
+
 EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
     EncodeOutcome outcome; // filled in place: the typed number is large
     try {
@@ -157,6 +172,7 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         std::optional<float> plain = plainscaled(fields.mantissa, fields.exponent, typed);
         if (plain && std::isinf(*plain)) {
             outcome.message = msgUnknown;
+            signfailed(typed, fields.sign);
             return outcome;
         }
         if (!plain)
@@ -186,6 +202,10 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         return outcome;
     } catch (...) {
         outcome.message = msgUnknown;
+        try {
+            signfailed(outcome.typed, fields.sign);
+        } catch (...) {
+        }
         return outcome;
     }
 }

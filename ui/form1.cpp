@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "bitcells.h"
 #include "bitfields.h"
+#include "conversionsteps.h"
 #include "fonts.h"
 #include "framestyle.h"
 #include "images.h"
@@ -182,6 +183,9 @@ void Form1::Command2_Click() {
                                        Text2->text().toStdU16String(),
                                        Text3->text().toStdU16String()};
         auto outcome = tessarin::encodesingle(fields);
+        std::optional<tessarin::EncodeSteps> steps = tessarin::encodesteps(outcome);
+        if (steps) // an overflow too: its working says why
+            Label2->showsteps(qtext(steps->text));
         if (outcome.message) {
             showmessage(this, *outcome.message);
             return;
@@ -204,6 +208,8 @@ void Form1::Command1_Click() {
             return;
         Label2->setText(qtext(outcome.output()));
         Label2->showdetails(tessarin::decodeddetails(outcome));
+        if (auto steps = tessarin::decodesteps(fields))
+            Label2->showsteps(qtext(steps->text));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

@@ -4,12 +4,14 @@
 #include "outputaccessible.h"
 #include "qtext.h"
 #include "singlesummary.h"
+#include "stepswindow.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QShortcut>
 
 namespace {
@@ -45,8 +47,18 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
     copyas = new CopyAsMenu(this);
     addAction(copyas->menuAction());
     addmenuitem(QStringLiteral("全选"), [this] { selectall(); });
+    showstepsitem = addmenuitem(QStringLiteral("显示转换步骤…"), [this] {
+        if (!stepswindow) {
+            stepswindow = new StepsWindow(window());
+            stepswindow->setsteps(steps);
+        }
+        stepswindow->open();
+    });
+    // Shown in the menu, and a key anywhere in the window.
+    showstepsitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     copyhex->setEnabled(false); // until a conversion has described a single
     copyexact->setEnabled(false);
+    showstepsitem->setEnabled(false);
 
     // The output never takes focus, so its menu has keys of its own: Alt+O
     // anywhere in the window, and the menu key or Shift+F10 where the focused
@@ -96,6 +108,13 @@ void OutputLabel::enablepatternitems() {
     copyhex->setEnabled(held && !hex.isEmpty());
     copyexact->setEnabled(held && !exact.isEmpty());
     copyas->setsingle(held ? described : std::nullopt);
+}
+
+void OutputLabel::showsteps(const QString& working) {
+    steps = working;
+    showstepsitem->setEnabled(true);
+    if (stepswindow)
+        stepswindow->setsteps(steps);
 }
 
 QAccessibleInterface* OutputLabel::accessiblefactory(const QString& classname, QObject* object) {

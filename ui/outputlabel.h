@@ -1,5 +1,6 @@
 // The output: the last conversion's text, selectable with the mouse but never
-// focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选) and, after
+// focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选,
+// 显示转换步骤…: the working, in a window of its own) and, after
 // each conversion, the single's details as tooltip and accessible description.
 // The menu opens from the keyboard too (menukey(), or the menu key where the
 // focused control has none). Assistive tools read it as static text named by
@@ -17,6 +18,7 @@
 class QAccessibleInterface;
 class CopyAsMenu;
 class QAction;
+class StepsWindow;
 
 class OutputLabel : public QLabel {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     // Describes the single just converted, or says why none is; kept until
     // the next conversion succeeds, as the output is.
     void showdetails(const std::optional<tessarin::SingleDetails>& details);
+    // The working of the conversion just made, for 显示转换步骤…; the steps
+    // window follows it while open.
+    void showsteps(const QString& steps);
 
     // The pattern the bit fields hold now, if any. 复制十六进制, 复制精确值 and
     // 复制为 copy the described single only while the fields hold it, never a
@@ -55,6 +60,8 @@ private:
     QAction* copyhex;
     QAction* copyexact;
     CopyAsMenu* copyas;
-    QString hex, exact;
+    QAction* showstepsitem;
+    StepsWindow* stepswindow = nullptr; // made when first opened
+    QString hex, exact, steps;
     std::optional<tessarin::Single> described, fields;
 };

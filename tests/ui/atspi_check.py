@@ -3,8 +3,8 @@
 Finds the application named Tessarin, checks that every control has a role
 and a name and that the banner describes the pattern it shows, converts
 through the fields' EditableText and the buttons' actions, reads the output's
-text, reads a message box, reads a field's context menu, and presses buttons
-with the real keyboard.
+text, reads a message box, reads a field's context menu, presses buttons with the
+real keyboard, and opens 转换步骤 from the output's menu, reads it and copies it.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
 import subprocess
@@ -16,7 +16,7 @@ from gi.repository import GLib
 
 BITS = "01000000010010010000111111010000"
 MENU = ["撤销", "重做", "剪切", "复制", "粘贴", "删除", "全选"]
-OUTPUT_MENU = ["复制", "复制十六进制", "复制精确值", "复制为", "全选"]
+OUTPUT_MENU = ["复制", "复制十六进制", "复制精确值", "复制为", "全选", "显示转换步骤…"]
 
 
 def fail(message):
@@ -297,7 +297,7 @@ def main():
             ("its action for assistive tools", lambda: showmenu(output))]:
         item = focuseditem("the output's menu by " + what, trigger)
         readmenu("the output's menu by " + what, item, OUTPUT_MENU)
-        copyas = focuseditem("复制为 by " + what, lambda: xdotool("key", "Up", "Up"), "Right",
+        copyas = focuseditem("复制为 by " + what, lambda: xdotool("key", "Up", "Up", "Up"), "Right",
                              lambda item: item.name not in OUTPUT_MENU)
         forms = readmenu("复制为 by " + what, copyas, [])
         if len(forms) < 7 or not forms[0].startswith("C 十六进制浮点字面量"):
@@ -331,8 +331,67 @@ def main():
     waitfor("Return on 清空 to clear", lambda: textof(sign) == "")
     if textof(output) != "+1":
         fail("Return in a field converted: the output reads %r" % textof(output))
-    print("AT-SPI: the window, its output, a message box and every menu, each time it opens, "
-          "read as expected")
+    stepswindow(app, sign, mantissa, exponent, binary, output)
+    print("AT-SPI: the window, its output, a message box, every menu, each time it opens, "
+          "and the steps window read as expected")
+
+
+def stepswindow(app, sign, mantissa, exponent, binary, output):
+    """转换步骤, opened from the output's menu, read, copied whole, closed by Esc."""
+    settext(sign, "+")
+    settext(mantissa, "0.1")
+    settext(exponent, "0")
+    press(binary)
+    waitfor("the output to read 0.1's bits",
+            lambda: textof(output) == "00111101110011001100110011001101")
+    focused = []
+    pyatspi.Registry.registerEventListener(focused.append, "object:state-changed:focused")
+    x, y = centre(output)
+    xdotool("mousemove", "--sync", str(x), str(y), "click", "3")
+
+    def menuitem():
+        xdotool("key", "Down")
+        pending = time.monotonic() + 0.3
+        while time.monotonic() < pending:
+            GLib.MainContext.default().iteration(False)
+            for event in focused:
+                if event.detail1 and event.source.getRoleName() == "menu item":
+                    return event.source
+            time.sleep(0.01)
+        return None
+
+    item = waitfor("a focused item of the output's menu", menuitem)
+    pyatspi.Registry.deregisterEventListener(focused.append, "object:state-changed:focused")
+    items = [n for n in children(item.parent) if n.getRoleName() == "menu item"]
+    steps = [n for n in items if n.name.split("\t")[0] == "显示转换步骤…"]
+    if len(steps) != 1:
+        fail("the output's menu reads %r" % [n.name for n in items])
+    key = steps[0].queryAction().getKeyBinding(0)
+    if "Ctrl+T" not in key:
+        fail("显示转换步骤… has the key %r, not Ctrl+T" % key)
+    press(steps[0])
+    window = waitfor("a window titled 转换步骤", lambda: toplevel(app, ["frame"], "转换步骤"))
+    view = find(window, "text", "转换步骤")
+    text = waitfor("the steps to show", lambda: textof(view))
+    for line in ("二进制：0.0(0011)…", "保护位 G = 1，舍入位 R = 1，粘滞位 S = 1",
+                 "32 位：0 01111011 10011001100110011001101", "十六进制：0x3DCCCCCD"):
+        if line not in text:
+            fail("the steps window does not read %r; it reads %r" % (line, text))
+    if view.getState().contains(pyatspi.STATE_EDITABLE):
+        fail("the steps can be edited")
+
+    press(find(window, "push button", "全部复制"))
+
+    def clipboard():
+        got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                             text=True, timeout=5)
+        return got.stdout if got.returncode == 0 else None
+
+    waitfor("the clipboard to hold the steps", lambda: clipboard() == text,
+            context=lambda: ": it holds %r" % (clipboard() or "")[:200])
+    keyto(view, "Escape")
+    waitfor("Esc to close the steps window",
+            lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws the pictures that the README, the package and the metainfo show, from
 # the built program in a real X window under Xvfb and metacity: the window
-# after 3.14159 and 二进制, and the same with the output's tooltip, whole, on
-# a plain desktop. With COMMITTED, each is compared with the committed one.
+# after 3.14159 and 二进制, the same with the output's tooltip, whole, on a
+# plain desktop, and the steps window (转换步骤) of that conversion. With COMMITTED, each is compared with the committed one.
 #   screenshots.sh TESSARIN CLOSEWINDOW OUT-ROOT [COMMITTED-ROOT]
 # `./dev screenshots` draws them into the source tree itself.
 set -euo pipefail
@@ -13,7 +13,7 @@ committed=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Every picture, by its path in the source tree.
-pictures=(packaging/screenshot.png docs/screenshots/tooltip.png)
+pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/steps.png)
 margin=16 # around the window and its tooltip
 
 for tool in xclip import compare identify xwininfo xprop xsetroot metacity; do
@@ -106,6 +106,17 @@ y0=$(((top - ft < ty ? top - ft : ty) - margin))
 x1=$(((left + width + fr > tx + tw ? left + width + fr : tx + tw) + margin))
 y1=$(((top + height + fb > ty + th ? top + height + fb : ty + th) + margin))
 capture "$out/docs/screenshots/tooltip.png" -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage
+
+# The working of the same conversion, opened with the key the output's menu
+# shows, beside the window (a window above it would black out its part),
+# scrolled to its end, with the focus on its first button rather than a
+# blinking caret.
+xdotool mousemove 0 0
+xdotool key ctrl+t
+steps=$(waitwindow 转换步骤) || fail "Ctrl+T opened no window titled 转换步骤"
+xdotool windowmove "$window" 0 0 windowmove "$steps" 340 40
+xdotool key ctrl+End Tab # its end: normalising, the exponent, the rounding, the result
+capture "$out/docs/screenshots/steps.png" -window "$steps"
 
 closeandwait "$closewindow" "$window"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
