@@ -93,21 +93,23 @@ void Form1::createcontrols() {
     Picture1 = make<BitCells>(this, "Picture1");
 
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("十进制格式浮点数："));
-    Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1, msgSignLength, showmessage);
+    Text1 = field(Frame1, "Text1", QStringLiteral("符号"), 1, tessarin::msgSignLength, showmessage);
     // A too long edit of the mantissa or power, even typed, is refused with a
     // Message: a cut number would be a wrong one.
-    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"), kLongestNumberText, msgFieldLength,
-                  showmessage, true);
+    Text2 = field(Frame1, "Text2", QStringLiteral("尾数"), kLongestNumberText,
+                  tessarin::msgFieldLength, showmessage, true);
     Label1 = make<QLabel>(Frame1, "Label1", QStringLiteral("E"));
     Label1->setFont(fieldfont());
-    Text3 = field(Frame1, "Text3", QStringLiteral("指数"), kLongestNumberText, msgFieldLength,
-                  showmessage, true);
+    Text3 = field(Frame1, "Text3", QStringLiteral("指数"), kLongestNumberText,
+                  tessarin::msgFieldLength, showmessage, true);
 
     Frame2 = make<QGroupBox>(this, "Frame2", QStringLiteral("IEEE754格式浮点数："));
-    Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1, msgSignBitLength, showmessage);
-    Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8, msgExponentBitsLength, showmessage);
-    Text6 =
-        field(Frame2, "Text6", QStringLiteral("尾数位"), 23, msgFractionBitsLength, showmessage);
+    Text4 = field(Frame2, "Text4", QStringLiteral("符号位"), 1, tessarin::msgSignBitLength,
+                  showmessage);
+    Text5 = field(Frame2, "Text5", QStringLiteral("阶码位"), 8, tessarin::msgExponentBitsLength,
+                  showmessage);
+    Text6 = field(Frame2, "Text6", QStringLiteral("尾数位"), 23, tessarin::msgFractionBitsLength,
+                  showmessage);
     bitfields = new BitFields({Text4, Text5, Text6});
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);

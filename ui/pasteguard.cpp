@@ -156,7 +156,7 @@ std::optional<QString> pastetext(QWidget* from, const MessageShower& showmessage
         showpastemessage(from, showmessage, toolong);
         break;
     case platform::ClipboardText::Outcome::silent:
-        showpastemessage(from, showmessage, msgClipboardSilent);
+        showpastemessage(from, showmessage, tessarin::msgClipboardSilent);
         break;
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "messagebox.h"
+#include "messages.h"
 
 #include <QClipboard>
 #include <optional>
@@ -13,10 +14,6 @@
 class QLineEdit;
 class QMenu;
 class QWidget;
-
-// What the user sees when the program holding the clipboard does not answer.
-inline constexpr tessarin::Message msgClipboardSilent{
-    u"无法读取剪贴板：放入剪贴板内容的程序没有响应。请重新复制后再试。", u"错误"};
 
 // Takes over the pastes into `field`: the text is read through pastetext and
 // then taken whole, as it shows, or refused whole with the field's
@@ -31,7 +28,7 @@ QMenu* createfieldmenu(QLineEdit* field);
 
 // The clipboard's text for a paste from `from`, or nothing when there is none
 // to take: while another paste's box is open, or once a box has said why
-// (msgClipboardSilent, or `toolong` for a text far longer than any field).
+// (tessarin::msgClipboardSilent, or `toolong` for a text far longer than any field).
 std::optional<QString> pastetext(QWidget* from, const MessageShower& showmessage,
                                  const tessarin::Message& toolong,
                                  QClipboard::Mode mode = QClipboard::Clipboard);

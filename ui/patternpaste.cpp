@@ -1,6 +1,7 @@
 #include "patternpaste.h"
 
 #include "bitfields.h"
+#include "messages.h"
 #include "patterntext.h"
 #include "wordorders.h"
 

@@ -163,5 +163,5 @@ std::optional<QString> wholepaste(const QLineEdit* field, const QString& text) {
 
 const tessarin::Message& toolongmessage(const QLineEdit* field) {
     auto* whole = dynamic_cast<const WholeCharacters*>(field->validator());
-    return whole ? whole->toolongmessage() : msgFieldLength;
+    return whole ? whole->toolongmessage() : tessarin::msgFieldLength;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "messagebox.h"
+#include "messages.h"
 
 #include <optional>
 
@@ -19,18 +20,6 @@ class QString;
 // blanks or grouping, while the toolkit, which lays out the whole line on
 // every keystroke, still answers each one at once.
 inline constexpr int kLongestNumberText = 10000;
-
-// What a paste too long for its field is told, one for each field's limit.
-inline constexpr tessarin::Message msgFieldLength{
-    u"输入过长：尾数和指数每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
-inline constexpr tessarin::Message msgSignLength{
-    u"输入过长：符号栏只填 1 个字符（+ 或 -）。本次输入未被接受，输入框没有改动。", u"错误"};
-inline constexpr tessarin::Message msgSignBitLength{
-    u"输入过长：符号位只有 1 位。本次输入未被接受，输入框没有改动。", u"错误"};
-inline constexpr tessarin::Message msgExponentBitsLength{
-    u"输入过长：阶码位最多 8 位。本次输入未被接受，输入框没有改动。", u"错误"};
-inline constexpr tessarin::Message msgFractionBitsLength{
-    u"输入过长：尾数位最多 23 位。本次输入未被接受，输入框没有改动。", u"错误"};
 
 // At most `limit` UTF-16 units in `field`, counted as the field shows them:
 // invisible format characters are dropped as they come, before anything is

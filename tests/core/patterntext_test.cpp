@@ -1,4 +1,5 @@
 // Clipboard texts to a whole pattern, or a refusal.
+#include "messages.h"
 #include "patterntext.h"
 #include "texts.h"
 

@@ -337,7 +337,7 @@ TEST_F(Details, OrdinaryPasteIsUnchanged) {
     QTest::keyClick(edit("Text5"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("Text5"), ""); // refused whole: a paste is never cut
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], msgExponentBitsLength);
+    EXPECT_EQ(shown[0], tessarin::msgExponentBitsLength);
 }
 
 } // namespace

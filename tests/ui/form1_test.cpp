@@ -1,6 +1,7 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "form1.h"
 #include "images.h"
+#include "messages.h"
 #include "patternpaste.h"
 #include "qtext.h"
 #include "wholecharacters.h"
@@ -175,9 +176,7 @@ TEST_F(Window, ShippedFacesHoldEveryCaptionAndMessage) {
     for (QWidget* w : form.findChildren<QWidget*>())
         if (!qobject_cast<QLineEdit*>(w))
             captions += caption(w);
-    for (const Message& m : tessarin::allmessages)
-        captions += qtext(m.prompt()) + qtext(m.title());
-    for (const Message& m : {msgFieldLength, msgClipboardSilent})
+    for (const Message& m : tessarin::windowmessages)
         captions += qtext(m.prompt()) + qtext(m.title());
     QRawFont hei = QRawFont::fromFont(form.font());
     ASSERT_EQ(hei.familyName(), "Tessarin Hei");

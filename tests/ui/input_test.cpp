@@ -168,25 +168,25 @@ TEST_F(Input, APasteIsTakenWholeAsItShowsOrRefusedWhole) {
          "",
          QString(9990, '1') + zwsp.repeated(20) + QString(11, '3'),
          {},
-         &msgFieldLength},
-        {"Text2", "2.", QString(9999, '5'), {}, &msgFieldLength},
+         &tessarin::msgFieldLength},
+        {"Text2", "2.", QString(9999, '5'), {}, &tessarin::msgFieldLength},
         {"Text3", "", zwsp.repeated(40000) + "5", "5", nullptr},
-        {"Text3", "", QString(10001, '7'), {}, &msgFieldLength},
+        {"Text3", "", QString(10001, '7'), {}, &tessarin::msgFieldLength},
         {"Text6", "", spaced({"1001", "0010", "0001", "1111", "1010", "000"}),
          "10010010000111111010000", nullptr},
-        {"Text6", "", QString(24, '0'), {}, &msgFractionBitsLength},
+        {"Text6", "", QString(24, '0'), {}, &tessarin::msgFractionBitsLength},
         {"Text6",
          QString(20, '0'),
          "1" + QString::fromUtf8("e\u0301") + "1",
          {},
-         &msgFractionBitsLength},
+         &tessarin::msgFractionBitsLength},
         {"Text5", "", QString::fromUtf8("1\u200D\u200C0000000"), "10000000", nullptr},
-        {"Text5", "", "100000000", {}, &msgExponentBitsLength},
-        {"Text5", "1000000", "1" + emoji, {}, &msgExponentBitsLength},
+        {"Text5", "", "100000000", {}, &tessarin::msgExponentBitsLength},
+        {"Text5", "1000000", "1" + emoji, {}, &tessarin::msgExponentBitsLength},
         {"Text4", "", "1" + zwsp, "1", nullptr},
-        {"Text4", "", "10", {}, &msgSignBitLength},
+        {"Text4", "", "10", {}, &tessarin::msgSignBitLength},
         {"Text1", "", QString::fromUtf8("\u200E-"), "-", nullptr},
-        {"Text1", "", "-5", {}, &msgSignLength},
+        {"Text1", "", "-5", {}, &tessarin::msgSignLength},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -218,8 +218,8 @@ TEST_F(Input, APasteIsTakenWholeAsItShowsOrRefusedWhole) {
             }
         }
     }
-    for (const auto* m :
-         {&msgSignLength, &msgSignBitLength, &msgExponentBitsLength, &msgFractionBitsLength})
+    for (const auto* m : {&tessarin::msgSignLength, &tessarin::msgSignBitLength,
+                          &tessarin::msgExponentBitsLength, &tessarin::msgFractionBitsLength})
         EXPECT_EQ(m->title(), u"错误");
 }
 
@@ -290,10 +290,11 @@ TEST_F(Input, APasteBeyondTheLimitIsRefusedWholeWithItsMessage) {
                 now << text(each);
             EXPECT_EQ(now, values);
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0], msgFieldLength);
+            EXPECT_EQ(shown[0], tessarin::msgFieldLength);
         }
-    EXPECT_NE(qtext(msgFieldLength.prompt()).indexOf(QString::number(kLongestNumberText)), -1);
-    EXPECT_EQ(msgFieldLength.title(), u"错误");
+    EXPECT_NE(qtext(tessarin::msgFieldLength.prompt()).indexOf(QString::number(kLongestNumberText)),
+              -1);
+    EXPECT_EQ(tessarin::msgFieldLength.title(), u"错误");
 }
 
 TEST_F(Input, APasteUpToTheLimitIsTakenWhole) {

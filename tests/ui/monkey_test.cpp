@@ -118,7 +118,7 @@ private:
         QApplication::clipboard()->setText(randomtext(randomlength(field)));
         field.paste();
         QCoreApplication::sendPostedEvents(); // the refusal's box
-        if (shown.size() == 1 && shown[0] == msgFieldLength) {
+        if (shown.size() == 1 && shown[0] == tessarin::msgFieldLength) {
             shown.clear();
             if (field.text() != before)
                 return "a refused paste changed " + field.objectName().toStdString();
@@ -169,8 +169,8 @@ private:
         QStringList after = state();
 
         for (const Message& m : shown)
-            if (std::find(std::begin(tessarin::allmessages), std::end(tessarin::allmessages), m) ==
-                std::end(tessarin::allmessages))
+            if (std::find(std::begin(tessarin::windowmessages), std::end(tessarin::windowmessages),
+                          m) == std::end(tessarin::windowmessages))
                 return "an unknown message";
         if (shown.size() > 1)
             return "more than one message";
