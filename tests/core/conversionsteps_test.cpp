@@ -13,6 +13,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
@@ -118,7 +119,10 @@ struct Case {
 } // namespace
 
 TEST(ConversionSteps, EveryStridedPattern) {
-    constexpr std::uint64_t kStride = 251, kTotal = 1ULL << 32;
+    // Every n-th pattern (TESSARIN_PATTERN_STRIDE), spread over the cores.
+    const char* setting = std::getenv("TESSARIN_PATTERN_STRIDE");
+    const std::uint64_t kStride = std::max(1L, setting ? std::atol(setting) : 251L);
+    constexpr std::uint64_t kTotal = 1ULL << 32;
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<int> failures{0};
     std::mutex report;
