@@ -19,8 +19,9 @@ namespace {
 std::string exactly(const TypedNumber& typed) {
     const DecimalNumber& n = typed.exact;
     std::string digits(n.digits.begin(), n.digits.end());
-    return (n.negative ? "-" : "+") + (digits.empty() ? "0" : digits) + "E" +
-           std::to_string(n.exponent);
+    // Appended, not added to a literal: GCC 12 misreads that at -O3.
+    std::string out(n.negative ? "-" : "+");
+    return out.append(digits.empty() ? "0" : digits).append("E").append(std::to_string(n.exponent));
 }
 
 struct Read {
@@ -67,8 +68,8 @@ TEST(TypedNumber, OneReadingForTheSingleAndEveryDetail) {
     };
     for (const auto& c : cases) {
         Read got = read(c.fields);
-        std::string where = "'" + utf8(c.fields.sign) + "' '" + utf8(c.fields.mantissa) + "' '" +
-                            utf8(c.fields.exponent) + "'";
+        std::string where =
+            utf8(c.fields.sign) + " | " + utf8(c.fields.mantissa) + " | " + utf8(c.fields.exponent);
         EXPECT_EQ(got.exact, c.expected.exact) << where;
         EXPECT_EQ(got.bits, c.expected.bits) << where;
         EXPECT_EQ(got.error, c.expected.error) << where;
