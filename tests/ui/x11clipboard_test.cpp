@@ -34,7 +34,7 @@ public:
         close(socketfd);
         unlink(path.c_str());
     }
-    std::string name() const { return ":" + std::to_string(display); }
+    std::string name() const { return std::string(":").append(std::to_string(display)); }
 
     int display;
     std::string path;
