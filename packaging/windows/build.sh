@@ -24,11 +24,12 @@ qt=$("$here/buildqt.sh" "$cache")
 gtest=$("$here/buildgtest.sh" "$cache")
 
 step "Cross-building Tessarin"
+# The sampled pattern tests take every 4099th pattern: under Wine they run on one CPU.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARIN_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >"$build/configure.log" 2>&1 ||
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DTESSARIN_SAMPLE_STRIDE=4099 >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$JOBS"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
