@@ -128,8 +128,14 @@ def focuseditem(what, trigger, key="Down", accept=lambda item: True):
     focused = []
     pyatspi.Registry.registerEventListener(focused.append, "object:state-changed:focused")
     trigger()
+    presses = [0]
 
     def menuitem():
+        # A trigger that came while a closing menu still held the keyboard
+        # opened nothing: after a few presses with no item focused, again.
+        presses[0] += 1
+        if presses[0] % 8 == 0:
+            trigger()
         xdotool("key", key)
         pending = time.monotonic() + 0.3
         while time.monotonic() < pending:
