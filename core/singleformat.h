@@ -13,7 +13,7 @@ namespace tessarin {
 enum class Specials {
     ieee,    // infinities (fraction zero) and NaNs, as IEEE 754 has them
     nanonly, // finite values, but for the one NaN with every fraction bit
-             // set; no infinities (the 8-bit E4M3 of the open specification)
+             // set; no infinities (the 8-bit E4M3 of machine-learning hardware)
 };
 
 template <int ExponentBits, int FractionBits, Specials kSpecials = Specials::ieee>
@@ -123,7 +123,7 @@ using binary64 = binaryformat<11, 52>; // double precision
 // TensorFloat-32 (TF32): a single's range with half precision's fraction,
 // 19 bits, written as the upper 19 of a 32-bit word.
 using tf32 = binaryformat<8, 10>;
-// The two 8-bit floats of the open specification: E5M2 as IEEE 754 would
+// The two 8-bit floats of machine-learning hardware: E5M2 as IEEE 754 would
 // have it, E4M3 with no infinities and one NaN per sign, S.1111.111.
 using e5m2 = binaryformat<5, 2>;
 using e4m3 = binaryformat<4, 3, Specials::nanonly>;
