@@ -10,8 +10,8 @@
 // branch predictor learns their sequence. Prints the medians with their
 // quartiles, and a note when the host was visibly slower in some rounds.
 //   core_bench [ROUNDS]   (default 61)
-#include "conversion.h"
-#include "conversionsteps.h"
+#include "conversion/conversion.h"
+#include "working/conversionsteps.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // decodesingle on arbitrary sign-bit, exponent-bits and fraction-bits texts.
-#include "characters.h"
 #include "fuzzinput.h"
 #include "oracle.h"
 #include "outcomes.h"
+#include "text/characters.h"
 #include "texts.h"
 
 using namespace tessarin;

@@ -1,9 +1,9 @@
 // encodesingle on arbitrary sign, mantissa and exponent texts.
-#include "characters.h"
 #include "fuzzinput.h"
-#include "narrowrounding.h"
 #include "oracle.h"
 #include "outcomes.h"
+#include "rounding/narrowrounding.h"
+#include "text/characters.h"
 #include "texts.h"
 
 #include <bit>

@@ -1,7 +1,7 @@
 // numval on arbitrary texts.
 #include "fuzzinput.h"
+#include "numbers/primitives.h"
 #include "outcomes.h"
-#include "primitives.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,7 +1,7 @@
 // What every conversion outcome must look like, whatever the input.
 #pragma once
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 #include <algorithm>
 #include <cstdio>

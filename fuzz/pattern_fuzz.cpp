@@ -1,8 +1,8 @@
 // readpattern on arbitrary clipboard texts, and the details of what it reads.
+#include "conversion/patterntext.h"
+#include "details/singledetails.h"
 #include "fuzzinput.h"
 #include "outcomes.h"
-#include "patterntext.h"
-#include "singledetails.h"
 #include "texts.h"
 
 #include <bit>

@@ -1,8 +1,8 @@
 #include "bitcells.h"
 
+#include "details/valuetexts.h"
 #include "images.h"
 #include "qtext.h"
-#include "valuetexts.h"
 
 #include <QAccessibleWidget>
 #include <QHelpEvent>

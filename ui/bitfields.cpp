@@ -1,7 +1,7 @@
 #include "bitfields.h"
 
-#include "characters.h"
 #include "qtext.h"
+#include "text/characters.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 // pattern back; typing in a field keeps that field's own undo.
 #pragma once
 
-#include "conversion.h"
-#include "single.h"
+#include "conversion/conversion.h"
+#include "formats/single.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "copyasmenu.h"
 
-#include "copytexts.h"
+#include "details/copytexts.h"
+#include "details/valuetexts.h"
 #include "qtext.h"
-#include "valuetexts.h"
 #include "wordorders.h"
 
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // it copies; the registers in all four word orders in a menu of their own.
 #pragma once
 
-#include "single.h"
-#include "text.h"
+#include "formats/single.h"
+#include "text/text.h"
 
 #include <QMenu>
 #include <functional>

@@ -3,7 +3,6 @@
 #include "accessibility.h"
 #include "bitcells.h"
 #include "bitfields.h"
-#include "conversionsteps.h"
 #include "fonts.h"
 #include "framestyle.h"
 #include "images.h"
@@ -15,6 +14,7 @@
 #include "screenfit.h"
 #include "stepping.h"
 #include "wholecharacters.h"
+#include "working/conversionsteps.h"
 
 #include <QGroupBox>
 #include <QIcon>

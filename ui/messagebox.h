@@ -2,7 +2,7 @@
 // record Messages instead of running a modal loop.
 #pragma once
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 #include <functional>
 

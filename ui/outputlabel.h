@@ -7,7 +7,7 @@
 // what it shows, with the menu as its action.
 #pragma once
 
-#include "singledetails.h"
+#include "details/singledetails.h"
 
 #include <QKeySequence>
 #include <QLabel>

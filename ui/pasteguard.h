@@ -5,8 +5,8 @@
 // shows one box at a time however fast the presses come.
 #pragma once
 
+#include "conversion/messages.h"
 #include "messagebox.h"
-#include "messages.h"
 
 #include <QClipboard>
 #include <optional>

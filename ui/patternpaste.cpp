@@ -1,8 +1,8 @@
 #include "patternpaste.h"
 
 #include "bitfields.h"
-#include "messages.h"
-#include "patterntext.h"
+#include "conversion/messages.h"
+#include "conversion/patterntext.h"
 #include "wordorders.h"
 
 #include <QAction>

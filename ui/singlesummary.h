@@ -1,7 +1,7 @@
 // The output's tooltip: the core's details of a single, in words.
 #pragma once
 
-#include "singledetails.h"
+#include "details/singledetails.h"
 
 #include <QString>
 #include <optional>

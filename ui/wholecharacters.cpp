@@ -1,6 +1,6 @@
 #include "wholecharacters.h"
 
-#include "characters.h"
+#include "text/characters.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>

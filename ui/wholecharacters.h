@@ -4,8 +4,8 @@
 // and lets in characters that show nothing; these fields do neither.
 #pragma once
 
+#include "conversion/messages.h"
 #include "messagebox.h"
-#include "messages.h"
 
 #include <optional>
 

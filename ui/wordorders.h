@@ -1,7 +1,7 @@
 // The four word orders as the menus name them, the way field devices' tools do.
 #pragma once
 
-#include "wordorder.h"
+#include "formats/wordorder.h"
 
 #include <QString>
 

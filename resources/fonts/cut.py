@@ -45,7 +45,7 @@ def windowtexts():
     """Every non-ASCII character inside a string literal of the window's sources."""
     sources = sorted((ROOT / "ui").rglob("*.cpp")) + sorted((ROOT / "ui").rglob("*.h"))
     # The core's Messages, which the window's message boxes show.
-    sources += [ROOT / "core" / "conversion.h", ROOT / "core" / "messages.h"]
+    sources += [ROOT / "core" / "conversion" / "conversion.h", ROOT / "core" / "conversion" / "messages.h"]
     chars = set(EXTRA)
     for path in sources:
         code = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))

@@ -1,9 +1,9 @@
 // Blanks, invisible characters and look-alike minus signs: every reader sees
 // a text as it shows, the mantissa, the power and the bit fields alike.
-#include "characters.h"
-#include "conversion.h"
-#include "primitives.h"
-#include "single.h"
+#include "conversion/conversion.h"
+#include "formats/single.h"
+#include "numbers/primitives.h"
+#include "text/characters.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // is encodesingle's, its guard, round and sticky bits are those of the exact
 // value, and after 十进制 its exact value and output are the details' and the
 // decoder's.
-#include "conversion.h"
-#include "conversionsteps.h"
+#include "conversion/conversion.h"
+#include "details/singledetails.h"
 #include "oracle.h"
-#include "rational.h"
-#include "singledetails.h"
+#include "rounding/rational.h"
 #include "texts.h"
+#include "working/conversionsteps.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 // The copy texts, the C literals read back by the C library.
-#include "copytexts.h"
-#include "patterntext.h"
+#include "conversion/patterntext.h"
+#include "details/copytexts.h"
 #include "texts.h"
 
 #include <bit>

@@ -2,9 +2,9 @@
 // exactly, rounded once. Expected values are the compiler's own hex literals
 // or an independent rounding of the exact value, not the C library's reader,
 // which misrounds some such texts (glibc's strtof, the Windows runtime's strtod).
-#include "conversion.h"
+#include "conversion/conversion.h"
+#include "numbers/primitives.h"
 #include "oracle.h"
-#include "primitives.h"
 #include "texts.h"
 
 #include <bit>

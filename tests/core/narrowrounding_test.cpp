@@ -1,9 +1,9 @@
 // The typed value rounded once to the other formats (and, by the same
 // routine, to the single), checked at every halfway point against exact
 // rationals, with the IEEE 754 exceptions each rounding raises.
-#include "bignumber.h"
-#include "conversion.h"
-#include "narrowrounding.h"
+#include "conversion/conversion.h"
+#include "numbers/bignumber.h"
+#include "rounding/narrowrounding.h"
 #include "texts.h"
 
 #include <bit>

@@ -1,8 +1,8 @@
 // The neighbours, the ULP and the rounding interval of a single, the
 // interval checked bound by bound against the encoder.
-#include "bignumber.h"
-#include "conversion.h"
-#include "neighbours.h"
+#include "conversion/conversion.h"
+#include "details/neighbours.h"
+#include "numbers/bignumber.h"
 #include "oracle.h"
 #include "texts.h"
 

@@ -1,7 +1,7 @@
 // Every single-precision pattern, or every n-th (TESSARIN_PATTERN_STRIDE):
 // decoding matches the C library's seven digits, and encoding a value's nine
 // significant digits gives its bits back.
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "oracle.h"
 #include "texts.h"
 

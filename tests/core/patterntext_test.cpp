@@ -1,6 +1,6 @@
 // Clipboard texts to a whole pattern, or a refusal.
-#include "messages.h"
-#include "patterntext.h"
+#include "conversion/messages.h"
+#include "conversion/patterntext.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>

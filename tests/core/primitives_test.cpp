@@ -1,4 +1,4 @@
-#include "primitives.h"
+#include "numbers/primitives.h"
 #include "texts.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The pattern value: its fields, its kinds, its digits and its neighbours.
-#include "single.h"
+#include "formats/single.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

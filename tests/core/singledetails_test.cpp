@@ -1,8 +1,8 @@
 // The output's details against independent exact arithmetic: glibc's printf
 // writes every digit of a binary value, strtod reads hex floats exactly, and
 // the rounding errors were worked out with exact rationals.
+#include "details/singledetails.h"
 #include "oracle.h"
-#include "singledetails.h"
 #include "texts.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // one reading of the fields, the same for the single, its rounding error and
 // the narrower formats.
 #include "conversioncases.h"
-#include "decimaltext.h"
-#include "singledetails.h"
+#include "details/singledetails.h"
+#include "numbers/decimaltext.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Public decimal-to-binary32 vectors: every line must encode to its float32 column.
-#include "conversion.h"
+#include "conversion/conversion.h"
+#include "formats/singleformat.h"
 #include "oracle.h"
-#include "singleformat.h"
 #include "texts.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // as the bits or the output text, or the name of the Message.
 #pragma once
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "texts.h"
 
 #include <cstddef>

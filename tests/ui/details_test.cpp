@@ -1,7 +1,7 @@
 // The output's details and the bit fields' pattern paste, offscreen. The
 // tooltip is read through Qt's accessibility interface, as assistive tools do.
+#include "conversion/patterntext.h"
 #include "form1.h"
-#include "patterntext.h"
 #include "wholecharacters.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The window offscreen: its controls as laid out, and its three actions.
+#include "conversion/messages.h"
 #include "form1.h"
 #include "images.h"
-#include "messages.h"
 #include "patternpaste.h"
 #include "qtext.h"
 #include "wholecharacters.h"

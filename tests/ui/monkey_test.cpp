@@ -6,7 +6,7 @@
 // TESSARIN_MONKEY_SEED (a number, or "random") and TESSARIN_MONKEY_STEPS
 // repeat, vary or lengthen a run.
 #include "bitcells.h"
-#include "conversion.h"
+#include "conversion/conversion.h"
 #include "form1.h"
 #include "wholecharacters.h"
 

@@ -1,7 +1,7 @@
 // 转换步骤 offscreen: opened from the output's menu or its key, one window
 // reused, following each conversion, closed by Esc, copied whole.
-#include "conversionsteps.h"
 #include "form1.h"
+#include "working/conversionsteps.h"
 
 #include <QAction>
 #include <QApplication>
