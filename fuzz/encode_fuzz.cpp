@@ -2,7 +2,7 @@
 #include "fuzzinput.h"
 #include "oracle.h"
 #include "outcomes.h"
-#include "rounding/narrowrounding.h"
+#include "details/narrowrounding.h"
 #include "text/characters.h"
 #include "texts.h"
 

@@ -8,7 +8,7 @@
 #include "details/roundingerror.h"
 #include "details/valuetexts.h"
 #include "formats/single.h"
-#include "rounding/narrowrounding.h"
+#include "details/narrowrounding.h"
 
 #include <optional>
 

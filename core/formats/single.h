@@ -54,7 +54,7 @@ public:
     }
     constexpr int power() const noexcept {
         int field = exponentfield();
-        return (binary32::isdenormalfield(field) ? binary32::kSubnormalExponent
+        return (binary32::isdenormalfield(field) ? binary32::kSmallestNormalExponent
                                                  : field - binary32::kExponentBias) -
                binary32::kFractionBits;
     }

@@ -27,11 +27,11 @@ struct binaryformat {
     static constexpr int kExponentAllOnes = (1 << kExponentBits) - 1;
     // The power of two of a field-0 value's leading fraction position, and of
     // the smallest normal.
-    static constexpr int kSubnormalExponent = 1 - kExponentBias;
+    static constexpr int kSmallestNormalExponent = 1 - kExponentBias;
     static constexpr int kLargestExponent =
         kExponentAllOnes - (kHasInfinity ? 1 : 0) - kExponentBias;
     // The power of two of the smallest subnormal.
-    static constexpr int kSmallestExponent = kSubnormalExponent - kFractionBits;
+    static constexpr int kSmallestExponent = kSmallestNormalExponent - kFractionBits;
 
     // The unsigned integer that holds a pattern, in its low bits.
     using Bits = std::conditional_t<(kBits > 32), std::uint64_t, std::uint32_t>;
@@ -128,7 +128,7 @@ using tf32 = binaryformat<8, 10>;
 using e5m2 = binaryformat<5, 2>;
 using e4m3 = binaryformat<4, 3, Specials::nanonly>;
 
-static_assert(binary32::kExponentBias == 127 && binary32::kSubnormalExponent == -126);
+static_assert(binary32::kExponentBias == 127 && binary32::kSmallestNormalExponent == -126);
 static_assert(binary16::kExponentBias == 15 && binary16::kLargestExponent == 15);
 static_assert(binary32::kExactDigits == 7 && binary32::kExactPowerOfTen == 10);
 static_assert(binary64::kExactDigits == 15 && binary64::kExactPowerOfTen == 22);

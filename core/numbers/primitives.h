@@ -53,12 +53,12 @@ inline double powerof2(int k) {
     };
     if (k > F::kLargestExponent)
         throw Failure("power beyond range");
-    if (k >= F::kSubnormalExponent)
+    if (k >= F::kSmallestNormalExponent)
         return field(k);
     // A subnormal: an exact product of two normal powers.
     return k < F::kSmallestExponent
                ? 0.0
-               : field(F::kSubnormalExponent) * field(k - F::kSubnormalExponent);
+               : field(F::kSmallestNormalExponent) * field(k - F::kSmallestNormalExponent);
 }
 
 // The nearest 32-bit integer; Failure outside its range.

@@ -90,7 +90,7 @@ DecodeSteps wholepattern(Single single, std::u16string_view output) {
     }
 
     bool normal = single.kind() == SingleKind::normal;
-    int e = normal ? field - kBias : binary32::kSubnormalExponent;
+    int e = normal ? field - kBias : binary32::kSmallestNormalExponent;
     Text fractiontext(d.fractionbits());
     auto lastone = fractiontext.find_last_of(u'1');
     Text shortfraction = lastone == Text::npos ? u"0" : fractiontext.substr(0, lastone + 1);
@@ -168,7 +168,7 @@ DecodeSteps typedfields(const BinaryFields& fields, const DecodeOutcome& outcome
 
     double magnitude = 0;
     if (denormal)
-        magnitude = fractionvalue(fraction) * powerof2(binary32::kSubnormalExponent);
+        magnitude = fractionvalue(fraction) * powerof2(binary32::kSmallestNormalExponent);
     else if (!special)
         magnitude = normalmagnitude(fraction, e);
     out += section(4, u"数值");

@@ -17,7 +17,7 @@ namespace {
 constexpr int kBias = binary32::kExponentBias;              // 127
 constexpr int kFractionBits = binary32::kFractionBits;      // 23
 constexpr int kLowest = binary32::kSmallestExponent;        // -149
-constexpr int kNormalLowest = binary32::kSubnormalExponent; // -126
+constexpr int kNormalLowest = binary32::kSmallestNormalExponent; // -126
 constexpr std::size_t kShownValueDigits = 40;
 constexpr std::int64_t kShownPlaces = 20; // integer digits written out
 constexpr std::size_t kPeriodShown = 64;

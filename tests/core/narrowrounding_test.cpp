@@ -2,8 +2,8 @@
 // routine, to the single), checked at every halfway point against exact
 // rationals, with the IEEE 754 exceptions each rounding raises.
 #include "conversion/conversion.h"
+#include "details/narrowrounding.h"
 #include "numbers/bignumber.h"
-#include "rounding/narrowrounding.h"
 #include "texts.h"
 
 #include <bit>
@@ -342,29 +342,31 @@ TEST(NarrowRounding, EdgesAndTheirExceptions) {
         ASSERT_TRUE(value) << where;
         std::string_view format = c.format;
         if (format == "E4M3") {
-            auto saturating = roundraising<e4m3>(*value, Overflow::saturate);
-            auto standard = roundraising<e4m3>(*value);
+            auto saturating = roundexact<e4m3>(*value, Direction::nearesteven, Overflow::saturate);
+            auto standard = roundexact<e4m3>(*value);
             EXPECT_EQ(saturating.bits, c.saturating) << where;
             EXPECT_EQ(standard.bits, c.nonsaturating) << where;
             expectraised(saturating.raised, c.raised, where);
             expectraised(standard.raised, c.raised, where);
             continue;
         }
-        Rounded<binary64> r;
-        if (format == "E5M2") {
-            auto e = roundraising<e5m2>(*value);
-            r = {e.bits, e.raised, e.tiny};
-        } else if (format == "half") {
-            auto e = roundraising<binary16>(*value);
-            r = {e.bits, e.raised, e.tiny};
-        } else if (format == "TF32") {
-            auto e = roundraising<tf32>(*value);
-            r = {e.bits, e.raised, e.tiny};
-        } else {
-            r = roundraising<binary64>(*value);
-        }
-        EXPECT_EQ(r.bits, c.saturating) << where;
-        expectraised(r.raised, c.raised, where);
+        // Each format's pattern and what its rounding raised.
+        std::uint64_t bits = 0;
+        Exceptions raised;
+        auto take = [&](const auto& decision) {
+            bits = decision.bits;
+            raised = decision.raised;
+        };
+        if (format == "E5M2")
+            take(roundexact<e5m2>(*value));
+        else if (format == "half")
+            take(roundexact<binary16>(*value));
+        else if (format == "TF32")
+            take(roundexact<tf32>(*value));
+        else
+            take(roundexact<binary64>(*value));
+        EXPECT_EQ(bits, c.saturating) << where;
+        expectraised(raised, c.raised, where);
     }
 }
 

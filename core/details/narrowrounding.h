@@ -10,61 +10,13 @@
 #include "numbers/exactdecimal.h"
 #include "reading/typednumber.h"
 #include "rounding/rational.h"
+#include "rounding/rounding.h"
 #include "text/text.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace tessarin {
-
-// The IEEE 754 exceptions a rounding raised, none of them trapped.
-struct Exceptions {
-    bool invalid = false;   // a signalling NaN converted (only from a single)
-    bool overflow = false;  // rounded past the largest finite value
-    bool underflow = false; // tiny and inexact, tininess detected after
-                            // rounding (as x86 and ARM detect it): the value
-                            // rounded to the format's precision with no
-                            // bound on the exponent is below the smallest normal
-    bool inexact = false;
-    friend bool operator==(const Exceptions&, const Exceptions&) = default;
-};
-
-// What a conversion gives for a value past the largest finite one.
-enum class Overflow {
-    standard, // infinity of its sign; NaN in a format without infinities
-    saturate, // the largest finite value of its sign
-};
-
-template <typename Format> struct Rounded {
-    typename Format::Bits bits = 0; // the pattern, in the low bits
-    Exceptions raised;
-    bool tiny = false; // a nonzero value below the smallest normal after rounding
-};
-
-// The value rounded to nearest, ties to even, into Format's pattern:
-// subnormals, zero of the value's sign below half the smallest subnormal,
-// and past the largest finite value as `overflow` says; from halfway past it
-// on in IEEE 754 formats, where that tie goes to the even infinity, and past
-// 464 in E4M3, whose tie at 464 goes to the even 448. Defined for every
-// format of singleformat.h.
-template <typename Format>
-Rounded<Format> roundraising(const Rational& value, Overflow overflow = Overflow::standard);
-template <typename Format> typename Format::Bits roundonce(const Rational& value) {
-    return roundraising<Format>(value).bits;
-}
-
-// |value| = significand × 2^power of a finite pattern of Format.
-template <typename Format> constexpr Dyadic formatvalue(typename Format::Bits pattern) {
-    int field = Format::exponentfield(pattern);
-    bool denormal = Format::isdenormalfield(field);
-    std::uint64_t fraction = Format::fraction(pattern);
-    return {(pattern & Format::kSignMask) != 0, denormal ? fraction : fraction | Format::kHiddenBit,
-            (denormal ? Format::kSubnormalExponent : field - Format::kExponentBias) -
-                Format::kFractionBits};
-}
-
-// The exact value of a finite pattern.
-Rational rationalof(const Dyadic& value);
 
 // One rounding of the value, as the details show it.
 struct NarrowValue {
