@@ -83,6 +83,18 @@ QFont captionfont() {
     return font(hei);
 }
 
+QFont workingfont() {
+    addfaces();
+    QStringList families;
+    for (const char* family : hei.families.installed)
+        families << QString::fromUtf8(family);
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(10.5);
+    return font;
+}
+
 void setapplicationfont() {
     QFont font = captionfont();
     if (QApplication::font() != font)

@@ -18,8 +18,6 @@
 #include "wholecharacters.h"
 #include "working/decodeworking.h"
 #include "working/encodeworking.h"
-#include "writers/phrases.h"
-#include "writers/writers.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -205,17 +203,17 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     Label2->showmenu();
 }
 
-void Form1::showsteps(const QString& working) {
-    steps = working;
-    showstepsitem->setEnabled(true);
+void Form1::showsteps(WorkingSource source) {
+    steps = std::move(source);
+    showstepsitem->setEnabled(!std::holds_alternative<NoWorking>(steps));
     if (stepswindow)
-        stepswindow->setsteps(steps);
+        stepswindow->setsource(steps);
 }
 
 void Form1::opensteps() {
     if (!stepswindow) {
         stepswindow = new StepsWindow(this);
-        stepswindow->setsteps(steps);
+        stepswindow->setsource(steps);
     }
     stepswindow->open();
 }
@@ -226,8 +224,9 @@ void Form1::Command2_Click() {
                                        Text2->text().toStdU16String(),
                                        Text3->text().toStdU16String()};
         auto outcome = tessarin::encodesingle(fields);
-        if (auto working = tessarin::encodeworking(outcome)) // an overflow too: it says why
-            showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
+        // The window works it from the number read, an overflow too: it says why.
+        if (!outcome.message || tessarin::encodeworking(outcome))
+            showsteps(outcome.typed);
         if (outcome.message) {
             showmessage(this, *outcome.message);
             return;
@@ -251,7 +250,7 @@ void Form1::Command1_Click() {
         Label2->setText(qtext(outcome.output()));
         Label2->showdetails(tessarin::decodeddetails(outcome));
         if (auto working = tessarin::decodeworking(fields, outcome))
-            showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
+            showsteps(std::move(*working));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

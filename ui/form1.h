@@ -6,6 +6,7 @@
 #pragma once
 
 #include "messagebox.h"
+#include "stepswindow.h"
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class StepsWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -40,9 +40,10 @@ private:
     void Command2_Click(); // decimal to bits
     void Command3_Click(); // clear the input fields
 
-    // The working of the conversion just made; the steps window follows it
-    // while open.
-    void showsteps(const QString& working);
+    // What the working of the conversion just made is made from, or
+    // NoWorking when there is none to open; the steps window follows it while
+    // open.
+    void showsteps(WorkingSource source);
     void opensteps();
 
     MessageShower showmessage;
@@ -65,5 +66,5 @@ private:
     QPushButton* Command3;
     QAction* showstepsitem;
     StepsWindow* stepswindow = nullptr; // made when first opened
-    QString steps;
+    WorkingSource steps;
 };

@@ -42,6 +42,32 @@ std::string bitsof(std::uint64_t value, int n) {
     return out;
 }
 
+// Where |value| lies between kept × 2^last and (kept + 1) × 2^last, from 0
+// to 1: the remainder of the division the rounding made, to 24 bits.
+double between(const Rational& value, std::int64_t last, std::uint64_t kept) {
+    BigNumber rest = value.numerator, unit = value.denominator;
+    if (last < 0)
+        rest.shiftleft(static_cast<std::size_t>(-last));
+    else
+        unit.shiftleft(static_cast<std::size_t>(last));
+    for (int bit = 64; bit-- > 0;) {
+        if (kept >> bit & 1) {
+            BigNumber step = unit;
+            step.shiftleft(static_cast<std::size_t>(bit));
+            rest = distance(rest, step);
+        }
+    }
+    double position = 0, weight = 0.5;
+    for (int bit = 0; bit < 24 && !rest.iszero(); ++bit, weight /= 2) {
+        rest.shiftleft(1);
+        if (compare(rest, unit) >= 0) {
+            rest = distance(rest, unit);
+            position += weight;
+        }
+    }
+    return position;
+}
+
 ReadRecord readrecord(const TypedNumber& typed) {
     ReadRecord read;
     read.number = exactof(typed.exact);
@@ -58,9 +84,9 @@ ReadRecord readrecord(const TypedNumber& typed) {
         if (read.doublefinite) {
             int power = 0;
             double fraction = std::frexp(std::fabs(typed.scaled), &power);
-            read.doublevalue =
-                exactdecimal(Dyadic{std::signbit(typed.scaled),
-                                    static_cast<std::uint64_t>(std::ldexp(fraction, 53)), power - 53});
+            read.doublevalue = exactdecimal(
+                Dyadic{std::signbit(typed.scaled),
+                       static_cast<std::uint64_t>(std::ldexp(fraction, 53)), power - 53});
         }
     }
     return read;
@@ -106,8 +132,9 @@ EncodeWorking working(const TypedNumber& typed, Precision precision, Direction d
     // largest binade down to just below the smallest subnormal.
     if (d.binade <= shape.largest + 1 && d.binade >= shape.smallest - 2) {
         Scaled s = scaled(typed.fractionalpower ? w.read.doublevalue : exactof(typed.exact));
-        w.expansion = binaryexpansion(s.digits, s.places, static_cast<std::size_t>(shape.fractionbits) + 3,
-                                      static_cast<std::size_t>(-shape.smallest + 2), kPeriodShown);
+        w.expansion =
+            binaryexpansion(s.digits, s.places, static_cast<std::size_t>(shape.fractionbits) + 3,
+                            static_cast<std::size_t>(-shape.smallest + 2), kPeriodShown);
     }
 
     // 3. Normalised, from the decision's kept bits.
@@ -139,6 +166,7 @@ EncodeWorking working(const TypedNumber& typed, Precision precision, Direction d
     r.lower = {false, d.kept, last};
     r.upper = {false, d.kept + 1, last};
     r.tolower = rounded == d.kept;
+    r.position = between(value, d.lastplace, d.kept);
     w.rounding = r;
 
     // 5. The exponent field, after rounding.
@@ -170,7 +198,7 @@ EncodeWorking working(const TypedNumber& typed, Precision precision, Direction d
 
 EncodeWorking encodeworking(const TypedNumber& typed, Precision precision, Direction direction) {
     return precision == Precision::single ? working<binary32>(typed, precision, direction)
-                                            : working<binary64>(typed, precision, direction);
+                                          : working<binary64>(typed, precision, direction);
 }
 
 std::optional<EncodeWorking> encodeworking(const EncodeOutcome& outcome, Precision precision,

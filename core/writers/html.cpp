@@ -46,8 +46,9 @@ Text spans(const Line& line) {
             out += escaped(span.text);
             break;
         case Span::Kind::code:
-            out += u"<span style=\"font-family:monospace;white-space:pre;" + Text(style(span.tone)) +
-                   u"\">" + escaped(span.text) + u"</span>";
+            out += u"<span style=\"font-family:'DejaVu Sans "
+                   u"Mono',Consolas,monospace;white-space:pre;" +
+                   Text(style(span.tone)) + u"\">" + escaped(span.text) + u"</span>";
             break;
         case Span::Kind::power:
             out += u"<span style=\"white-space:nowrap;\">" + escaped(span.text) + u"<sup>" +
@@ -71,8 +72,8 @@ Text html(const Document& document) {
             out += u"<h2>" + spans(block.line) + u"</h2>";
             break;
         case Block::Kind::heading:
-            out += u"<h3 style=\"margin-top:12px;margin-bottom:4px;\">" + spans(block.line) +
-                   u"</h3>";
+            out +=
+                u"<h3 style=\"margin-top:12px;margin-bottom:4px;\">" + spans(block.line) + u"</h3>";
             break;
         case Block::Kind::line:
             out += u"<p style=\"margin:2px 0;\">" + spans(block.line) + u"</p>";
@@ -88,8 +89,10 @@ Text html(const Document& document) {
                 // A row of one cell spans the others.
                 Text span = row.size() == 1 ? u" colspan=\"9\"" : u"";
                 for (const Line& cell : row)
-                    out += u"<td" + span + u" style=\"padding-right:14px;white-space:pre;\">" +
-                           spans(cell) + u"</td>";
+                    out +=
+                        u"<td" + span +
+                        u" style=\"padding-right:14px;white-space:pre;vertical-align:middle;\">" +
+                        spans(cell) + u"</td>";
                 out += u"</tr>";
             }
             out += u"</table>";
