@@ -20,10 +20,12 @@ namespace {
 using namespace tessarin;
 
 std::optional<Direction> directionnamed(std::string_view name) {
-    constexpr std::pair<std::string_view, Direction> names[] = {
-        {"nearest", Direction::nearesteven}, {"zero", Direction::towardzero},
-        {"up", Direction::up},               {"down", Direction::down},
-        {"away", Direction::nearestaway},    {"jam", Direction::jam}};
+    constexpr std::pair<std::string_view, Direction> names[] = {{"nearest", Direction::nearesteven},
+                                                                {"zero", Direction::towardzero},
+                                                                {"up", Direction::up},
+                                                                {"down", Direction::down},
+                                                                {"away", Direction::nearestaway},
+                                                                {"jam", Direction::jam}};
     for (auto [known, direction] : names)
         if (name == known)
             return direction;
