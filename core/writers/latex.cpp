@@ -47,6 +47,15 @@ Text escaped(const Text& text) {
         case u'≥':
             out += u"$\\ge$";
             break;
+        case u'⊕':
+            out += u"$\\oplus$";
+            break;
+        case u'∞':
+            out += u"$\\infty$";
+            break;
+        case u'Δ':
+            out += u"$\\Delta$";
+            break;
         default:
             out += c;
         }
@@ -133,8 +142,7 @@ Text latex(const Document& document) {
             Text columns(count.begin(), count.end());
             for (const auto& row : block.rows) {
                 if (row.size() == 1) { // a row of one cell spans the others
-                    out += u"\\multicolumn{" + columns + u"}{l}{" +
-                           spans(row[0]) + u"} \\\\\n";
+                    out += u"\\multicolumn{" + columns + u"}{l}{" + spans(row[0]) + u"} \\\\\n";
                     continue;
                 }
                 for (std::size_t i = 0; i < row.size(); ++i)
