@@ -3,12 +3,13 @@
 #include "bitfields.h"
 #include "conversion/messages.h"
 #include "conversion/patterntext.h"
-#include "wordorders.h"
+#include "registerorders.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <functional>
 
 namespace {
 
@@ -21,17 +22,19 @@ public:
           pasteswapped(new QAction(QStringLiteral("粘贴寄存器（字交换）"), this)) {
         pastepattern->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
         pastepattern->setShortcutContext(Qt::WidgetShortcut);
-        connect(pastepattern, &QAction::triggered, this,
-                [this] { paste(tessarin::ByteOrder::written, tessarin::msgPatternPaste); });
-        connect(pastebytes, &QAction::triggered, this,
-                [this] { paste(tessarin::ByteOrder::memory, tessarin::msgBytesPaste); });
-        connect(pasteswapped, &QAction::triggered, this, [this] {
-            paste(tessarin::ByteOrder::wordswapped, tessarin::msgSwappedRegistersPaste);
+        connect(pastepattern, &QAction::triggered, this, [this] {
+            paste(inorder(tessarin::RegisterOrder::bigendian), tessarin::msgPatternPaste);
         });
-        for (tessarin::WordOrder order : tessarin::allwordorders) {
-            auto* item = new QAction(wordordercaption(order), this);
+        connect(pastebytes, &QAction::triggered, this,
+                [this] { paste(tessarin::readmemorybytes, tessarin::msgBytesPaste); });
+        connect(pasteswapped, &QAction::triggered, this, [this] {
+            paste(inorder(tessarin::RegisterOrder::wordswapped),
+                  tessarin::msgSwappedRegistersPaste);
+        });
+        for (tessarin::RegisterOrder order : tessarin::allregisterorders) {
+            auto* item = new QAction(ordercaption(order), this);
             connect(item, &QAction::triggered, this,
-                    [this, order] { paste(order, tessarin::orderpastemessage(order)); });
+                    [this, order] { paste(inorder(order), tessarin::orderpastemessage(order)); });
             pasteinorder.append(item);
         }
         for (QLineEdit* field : fields->fields()) {
@@ -62,12 +65,17 @@ protected:
     }
 
 private:
-    // `order` a ByteOrder or a WordOrder, as readpattern takes them.
-    template <typename Order> void paste(Order order, const tessarin::Message& refusal) {
+    using Reader = std::function<std::optional<tessarin::Single>(std::u16string_view)>;
+
+    static Reader inorder(tessarin::RegisterOrder order) {
+        return [order](std::u16string_view text) { return tessarin::readpattern(text, order); };
+    }
+
+    void paste(const Reader& read, const tessarin::Message& refusal) {
         std::optional<QString> text = pastetext(fields->fields()[0], showmessage, refusal);
         if (!text)
             return;
-        auto single = tessarin::readpattern(text->toStdU16String(), order);
+        auto single = read(text->toStdU16String());
         if (!single) {
             showpastemessage(fields->fields()[0], showmessage, refusal);
             return;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "conversion/conversion.h"
-#include "formats/wordorder.h"
+#include "formats/registerorder.h"
 
 namespace tessarin {
 
@@ -46,7 +46,7 @@ inline constexpr Message msgOrderPaste[] = {
      u"位二进制数字。",
      u"错误"},
 };
-constexpr const Message& orderpastemessage(WordOrder order) {
+constexpr const Message& orderpastemessage(RegisterOrder order) {
     return msgOrderPaste[static_cast<int>(order)];
 }
 
