@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "orderscommand.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
@@ -46,6 +48,8 @@ constexpr std::string_view passedon[] = {"platform", "display", "session"};
 
 constexpr const char* usage =
     "Usage: tessarin [-platform NAME] [-display DISPLAY]\n"
+    "       tessarin --orders R1 R2 [R3 R4] [--expect VALUE]\n"
+    "       tessarin --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8] [--expect VALUE]\n"
     "Converts a number between its decimal form and its IEEE 754\n"
     "single-precision bits, in a window (Simplified Chinese).\n"
     "\n"
@@ -55,6 +59,18 @@ constexpr const char* usage =
     "  -platform NAME     the toolkit's window system: xcb (X11) or wayland\n"
 #endif
     "  -display DISPLAY   the X11 display to open the window on\n"
+    "  --orders R1 R2 [R3 R4]\n"
+    "                     without a window: two 16-bit registers (decimal, or hex\n"
+    "                     with 0x) read as a single in each word order (ABCD, CDAB,\n"
+    "                     BADC, DCBA), four as a double (ABCDEFGH, GHEFCDAB,\n"
+    "                     BADCFEHG, HGFEDCBA); a line each: the order, the hex, the\n"
+    "                     value, its class, and 'implausible' where no device\n"
+    "                     would send it\n"
+    "  --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8]\n"
+    "                     the same for four or eight bytes in hex (40 49 0F DB)\n"
+    "  --expect VALUE     with either: the rows ranked, closest first, by a value\n"
+    "                     (230), a range (200-250) or an approximate value\n"
+    "                     (约 3.14, ~3.14)\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -86,6 +102,8 @@ int refuse(const char* why, const char* argument) {
 } // namespace
 
 std::optional<int> readcommandline(int argc, char* argv[]) {
+    if (std::optional<int> status = runorderscommand(argc, argv))
+        return status;
     bool platformgiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view name = optionname(argv[i]);
