@@ -7,6 +7,7 @@
 #include "framestyle.h"
 #include "images.h"
 #include "keyboard.h"
+#include "orderswindow.h"
 #include "outputlabel.h"
 #include "pasteguard.h"
 #include "patternpaste.h"
@@ -16,6 +17,7 @@
 #include "wholecharacters.h"
 #include "working/conversionsteps.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -114,7 +116,9 @@ void Form1::createcontrols() {
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);
     // Its menu (the fields' own, then its items) is asked for first: it comes after guardpastes.
-    addpatternpaste(bitfields, showmessage, stepping->actions());
+    auto* compare = new QAction(QStringLiteral("比较各字序…"), this);
+    connect(compare, &QAction::triggered, this, &Form1::compareorders);
+    addpatternpaste(bitfields, showmessage, stepping->actions(), compare);
     // Both write the fields as one edit, then convert as 十进制 does.
     connect(Picture1, &BitCells::bitflipped, this, &Form1::Command1_Click);
     connect(stepping, &Stepping::stepped, this, &Form1::Command1_Click);
@@ -215,6 +219,15 @@ void Form1::Command1_Click() {
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
+}
+
+// The window is made once and kept; a chosen single converts as 十进制 does.
+void Form1::compareorders() {
+    if (!orderswindow) {
+        orderswindow = new OrdersWindow(bitfields, showmessage, this);
+        connect(orderswindow, &OrdersWindow::written, this, &Form1::Command1_Click);
+    }
+    orderswindow->openwithclipboard();
 }
 
 void Form1::Command3_Click() {

@@ -10,6 +10,7 @@
 
 class BitCells;
 class BitFields;
+class OrdersWindow;
 class OutputLabel;
 class QGroupBox;
 class QLabel;
@@ -31,6 +32,7 @@ private:
     void Command1_Click(); // bits to decimal
     void Command2_Click(); // decimal to bits
     void Command3_Click(); // clear the input fields
+    void compareorders();  // 比较各字序… in the bit fields' menu
 
     MessageShower showmessage;
 
@@ -50,4 +52,5 @@ private:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
+    OrdersWindow* orderswindow = nullptr; // made when first opened
 };

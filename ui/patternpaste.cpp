@@ -15,9 +15,11 @@ namespace {
 
 class PatternPaste : public QObject {
 public:
-    PatternPaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more)
+    PatternPaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more,
+                 QAction* compareorders)
         : QObject(fields), fields(fields), showmessage(std::move(showmessage)),
-          more(std::move(more)), pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
+          more(std::move(more)), compareorders(compareorders),
+          pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
           pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)),
           pasteswapped(new QAction(QStringLiteral("粘贴寄存器（字交换）"), this)) {
         pastepattern->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
@@ -56,6 +58,8 @@ protected:
         menu->addAction(pastebytes);
         menu->addAction(pasteswapped);
         menu->addMenu(QStringLiteral("按字序粘贴寄存器"))->addActions(pasteinorder);
+        if (compareorders)
+            menu->addAction(compareorders);
         if (!more.isEmpty()) {
             menu->addSeparator();
             menu->addActions(more);
@@ -86,6 +90,7 @@ private:
     BitFields* fields;
     MessageShower showmessage;
     QList<QAction*> more;
+    QAction* compareorders;
     QAction* pastepattern;
     QAction* pastebytes;
     QAction* pasteswapped;
@@ -94,6 +99,7 @@ private:
 
 } // namespace
 
-void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more) {
-    new PatternPaste(fields, std::move(showmessage), std::move(more));
+void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more,
+                     QAction* compareorders) {
+    new PatternPaste(fields, std::move(showmessage), std::move(more), compareorders);
 }

@@ -13,5 +13,6 @@ class BitFields;
 class QAction;
 
 // Adds the paste items to each field's own context menu, after its standard items,
-// and `more` after them.
-void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more = {});
+// `compareorders` (比较各字序…) beside 按字序粘贴寄存器, and `more` after them.
+void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more = {},
+                     QAction* compareorders = nullptr);

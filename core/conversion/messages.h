@@ -61,6 +61,11 @@ inline constexpr Message msgExponentBitsLength{
     u"输入过长：阶码位最多 8 位。本次输入未被接受，输入框没有改动。", u"错误"};
 inline constexpr Message msgFractionBitsLength{
     u"输入过长：尾数位最多 23 位。本次输入未被接受，输入框没有改动。", u"错误"};
+// The same for the two fields of 比较各字序.
+inline constexpr Message msgRegistersLength{
+    u"输入过长：寄存器栏最多 200 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr Message msgExpectedLength{
+    u"输入过长：期望值栏最多 100 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
 
 // What the user sees when the program holding the clipboard does not answer.
 inline constexpr Message msgClipboardSilent{
@@ -85,6 +90,8 @@ inline constexpr Message windowmessages[] = {msgZeroDivisor,
                                              msgSignBitLength,
                                              msgExponentBitsLength,
                                              msgFractionBitsLength,
+                                             msgRegistersLength,
+                                             msgExpectedLength,
                                              msgClipboardSilent};
 
 } // namespace tessarin

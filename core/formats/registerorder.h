@@ -6,9 +6,9 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace tessarin {
 
@@ -28,7 +28,8 @@ inline constexpr std::array<RegisterOrder, 4> allregisterorders{
 // its own inverse, so the same call puts registers read in `order` back.
 //   (0x40490FDB, byteswapped)          -> 0x4940DB0F
 //   (0x400921FB54442D18, wordswapped)  -> 0x2D18544421FB4009
-template <std::unsigned_integral Bits> constexpr Bits arranged(Bits bits, RegisterOrder order) {
+template <typename Bits> constexpr Bits arranged(Bits bits, RegisterOrder order) {
+    static_assert(std::is_unsigned_v<Bits> && sizeof(Bits) % 2 == 0, "registers of 16 bits");
     constexpr int bytes = sizeof(Bits);
     auto byteat = [](Bits v, int i) { return Bits(v >> (8 * (bytes - 1 - i)) & 0xFF); };
     // Byte i of the result is byte from(i) of `bits`, counting from the most significant.
