@@ -36,8 +36,7 @@ std::string utf8(std::u16string_view text) {
 
 // An option, not a signed register such as -9457.
 bool isoption(std::string_view argument) {
-    return argument.size() > 1 && argument[0] == '-' &&
-           !(argument[1] >= '0' && argument[1] <= '9');
+    return argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9');
 }
 
 Request readrequest(int argc, char* argv[]) {
@@ -151,13 +150,13 @@ std::optional<int> runorderscommand(int argc, char* argv[]) {
 
     Request request = readrequest(argc, argv);
     if (!request.problem.empty()) {
-        std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n",
-                     request.problem.c_str(), request.argument.c_str());
+        std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", request.problem.c_str(),
+                     request.argument.c_str());
         return 2;
     }
     const bool bytes = request.option == kBytes;
-    tessarin::RegisterReading reading = bytes ? tessarin::readbytes(request.items)
-                                              : tessarin::readregisters(request.items);
+    tessarin::RegisterReading reading =
+        bytes ? tessarin::readbytes(request.items) : tessarin::readregisters(request.items);
     if (!reading.contents)
         return refuseitems(reading, bytes);
     std::optional<tessarin::ExpectedValue> expected;

@@ -42,8 +42,7 @@ bool far(double value, const ExpectedValue& expected) {
     return magnitude > outer * kFarFactor || magnitude < inner / kFarFactor;
 }
 
-template <typename Format>
-OrderReading reading(RegisterOrder order, std::uint64_t registers) {
+template <typename Format> OrderReading reading(RegisterOrder order, std::uint64_t registers) {
     using Bits = typename Format::Bits;
     constexpr int bytes = Format::kBits / 8;
     OrderReading row;
@@ -89,14 +88,14 @@ OrderReadings readorders(const RegisterContents& contents,
     if (!expected)
         return readings;
     for (OrderReading& row : readings.rows)
-        row.implausible = row.implausible || (std::isfinite(row.value) && far(row.value, *expected));
+        row.implausible =
+            row.implausible || (std::isfinite(row.value) && far(row.value, *expected));
     auto ranked = [&](const OrderReading& row) {
         return std::tuple(row.implausible, std::isnan(row.value), distance(row.value, *expected));
     };
-    std::stable_sort(readings.rows.begin(), readings.rows.end(),
-                     [&](const OrderReading& a, const OrderReading& b) {
-                         return ranked(a) < ranked(b);
-                     });
+    std::stable_sort(
+        readings.rows.begin(), readings.rows.end(),
+        [&](const OrderReading& a, const OrderReading& b) { return ranked(a) < ranked(b); });
     return readings;
 }
 

@@ -27,10 +27,10 @@ struct OrderReading {
     std::u16string_view name; // ABCD ... DCBA; ABCDEFGH ... HGFEDCBA
     std::uint64_t bits = 0;   // the value's pattern, the registers put back from the order
     FloatKind kind = FloatKind::zero;
-    double value = 0;   // a single's exactly
-    Text hex;           // 0x40490FDB; 0x400921FB54442D18
-    Text valuetext;     // as 十进制 writes it, seven significant digits (+3.141593) for a
-                        // single, 17 for a double (+3.1415926535897931); NaN, +Infinity, -0
+    double value = 0;         // a single's exactly
+    Text hex;                 // 0x40490FDB; 0x400921FB54442D18
+    Text valuetext;           // as 十进制 writes it, seven significant digits (+3.141593) for a
+                              // single, 17 for a double (+3.1415926535897931); NaN, +Infinity, -0
     bool implausible = false; // NaN, an infinity, a subnormal, or far from the expected value
 };
 

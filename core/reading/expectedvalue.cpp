@@ -14,8 +14,7 @@ namespace {
 constexpr std::u16string_view kApproximately[] = {u"大约", u"约", u"≈", u"~"};
 
 bool israngemark(char16_t c) {
-    return c == u'-' || c == u'\u2013' || c == u'\u2014' || c == u'~' || c == u'至' ||
-           c == u'到';
+    return c == u'-' || c == u'\u2013' || c == u'\u2014' || c == u'~' || c == u'至' || c == u'到';
 }
 
 std::u16string_view trimmed(std::u16string_view s) {

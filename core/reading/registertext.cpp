@@ -8,7 +8,7 @@ namespace tessarin {
 namespace {
 
 constexpr std::uint64_t kLargestRegister = 0xFFFF;
-constexpr std::uint64_t kSignedRegisters = 0x10000; // -1 is 0xFFFF
+constexpr std::uint64_t kSignedRegisters = 0x10000;  // -1 is 0xFFFF
 constexpr std::uint64_t kPastAnyRegister = 0x100000; // where counting stops
 
 bool isseparator(char16_t c) {
@@ -66,8 +66,7 @@ std::optional<std::uint64_t> registervalue(std::u16string_view item) {
         auto magnitude = digitsvalue(item.substr(1), 10);
         if (!magnitude || *magnitude == 0)
             return std::nullopt; // "-0" is no register a tool shows
-        return *magnitude > kSignedRegisters / 2 ? kPastAnyRegister
-                                                  : kSignedRegisters - *magnitude;
+        return *magnitude > kSignedRegisters / 2 ? kPastAnyRegister : kSignedRegisters - *magnitude;
     }
     return digitsvalue(item, 10);
 }
@@ -91,7 +90,9 @@ RegisterReading readregisters(std::u16string_view text) {
     }
     if (items.size() != 2 && items.size() != 4)
         return refused(RegisterRefusal::count, {}, items.size());
-    return {RegisterContents{bits, static_cast<int>(2 * items.size())}, RegisterRefusal::none, {},
+    return {RegisterContents{bits, static_cast<int>(2 * items.size())},
+            RegisterRefusal::none,
+            {},
             items.size()};
 }
 
@@ -114,7 +115,9 @@ RegisterReading readbytes(std::u16string_view text) {
     std::uint64_t bits = 0;
     for (std::uint64_t byte : bytes)
         bits = bits << 8 | byte;
-    return {RegisterContents{bits, static_cast<int>(bytes.size())}, RegisterRefusal::none, {},
+    return {RegisterContents{bits, static_cast<int>(bytes.size())},
+            RegisterRefusal::none,
+            {},
             bytes.size()};
 }
 

@@ -54,8 +54,8 @@ OrderReadings read(std::u16string_view registers, std::u16string_view expected =
 
 // The registers as a device in `order` lists them, as decimals: 4059 16457.
 Text registertext(std::uint64_t bits, int bytes, RegisterOrder order) {
-    std::uint64_t listed = bytes == 8 ? arranged(bits, order)
-                                      : arranged(static_cast<std::uint32_t>(bits), order);
+    std::uint64_t listed =
+        bytes == 8 ? arranged(bits, order) : arranged(static_cast<std::uint32_t>(bits), order);
     Text text;
     for (int shift = 8 * bytes - 16; shift >= 0; shift -= 16)
         text += u16(std::to_string(listed >> shift & 0xFFFF) + " ");
@@ -84,8 +84,8 @@ TEST(OrderReadings, NamesSpellWhereEachOrderPutsTheBytes) {
 // Whatever a device sends in one order, that order's row reads back, from the
 // registers' text; each order is its own inverse.
 TEST(OrderReadings, EveryOrderRoundTripsSingles) {
-    std::vector<std::uint32_t> patterns = {0, 0x80000000, 1, 0x7F800000, 0xFF800000, 0x7FC00001,
-                                           0x7F7FFFFF};
+    std::vector<std::uint32_t> patterns = {0,          0x80000000, 1,         0x7F800000,
+                                           0xFF800000, 0x7FC00001, 0x7F7FFFFF};
     for (std::uint64_t p = 12345; p < (1ull << 32); p += 65521)
         patterns.push_back(static_cast<std::uint32_t>(p));
     for (std::uint32_t p : patterns)
@@ -108,8 +108,12 @@ TEST(OrderReadings, EveryOrderRoundTripsSingles) {
 }
 
 TEST(OrderReadings, EveryOrderRoundTripsDoubles) {
-    std::vector<std::uint64_t> patterns = {0, 0x8000000000000000, 1, 0x7FF0000000000000,
-                                           0xFFF0000000000000, 0x7FF8000000000001,
+    std::vector<std::uint64_t> patterns = {0,
+                                           0x8000000000000000,
+                                           1,
+                                           0x7FF0000000000000,
+                                           0xFFF0000000000000,
+                                           0x7FF8000000000001,
                                            0x400921FB54442D18};
     for (std::uint64_t i = 1; i < 65536; ++i)
         patterns.push_back(i * 0x9E3779B97F4A7C15); // spread over every exponent
@@ -172,7 +176,8 @@ TEST(OrderReadings, ValueTexts) {
 TEST(OrderReadings, RowsOfTheRegistersOfPi) {
     OrderReadings single = read(u"4059 16457");
     EXPECT_EQ(single.bytes, 4);
-    EXPECT_EQ(names(single), (std::vector<std::u16string_view>{u"ABCD", u"CDAB", u"BADC", u"DCBA"}));
+    EXPECT_EQ(names(single),
+              (std::vector<std::u16string_view>{u"ABCD", u"CDAB", u"BADC", u"DCBA"}));
     const OrderReading& cdab = single.rows[1];
     EXPECT_EQ(cdab.hex, u"0x40490FDB");
     EXPECT_EQ(cdab.valuetext, u"+3.141593");
@@ -233,7 +238,6 @@ TEST(OrderReadings, Ranking) {
     for (const auto& c : cases) {
         OrderReadings readings = read(c.registers, c.expected);
         EXPECT_EQ(names(readings), c.order) << utf8(c.registers) << " / " << utf8(c.expected);
-        EXPECT_EQ(marks(readings), c.implausible)
-            << utf8(c.registers) << " / " << utf8(c.expected);
+        EXPECT_EQ(marks(readings), c.implausible) << utf8(c.registers) << " / " << utf8(c.expected);
     }
 }

@@ -57,8 +57,7 @@ TEST(RegisterText, RefusedRegistersSayWhy) {
         {u"70000 1", RegisterRefusal::beyondrange, u"70000", 2},
         {u"65536 1", RegisterRefusal::beyondrange, u"65536", 2},
         {u"1 0x10000", RegisterRefusal::beyondrange, u"0x10000", 2},
-        {u"1 99999999999999999999999", RegisterRefusal::beyondrange, u"99999999999999999999999",
-         2},
+        {u"1 99999999999999999999999", RegisterRefusal::beyondrange, u"99999999999999999999999", 2},
         {u"-32769 1", RegisterRefusal::beyondrange, u"-32769", 2},
         {u"abc 1", RegisterRefusal::notanitem, u"abc", 2},
         {u"0FDB 4049", RegisterRefusal::notanitem, u"0FDB", 2}, // hex needs its 0x or h
@@ -169,8 +168,8 @@ TEST(ExpectedValueText, NumbersRangesAndApproximations) {
 
 TEST(ExpectedValueText, Refusals) {
     for (std::u16string_view text :
-         {u"", u"   ", u"约", u"abc", u"3.14.1", u"1e", u"e5", u".", u"-", u"+-3", u"--3", u"1e999",
-          u"-1e999", u"inf", u"nan", u"0x10", u"200–", u"–250", u"200–250–300", u"3,14",
-          u"1 000", u"3.14约", u"200 - abc"})
+         {u"",     u"   ",  u"约",          u"abc",   u"3.14.1", u"1e",     u"e5",       u".",
+          u"-",    u"+-3",  u"--3",         u"1e999", u"-1e999", u"inf",    u"nan",      u"0x10",
+          u"200–", u"–250", u"200–250–300", u"3,14",  u"1 000",  u"3.14约", u"200 - abc"})
         EXPECT_FALSE(readexpected(text)) << utf8(text);
 }

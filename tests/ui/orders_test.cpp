@@ -4,6 +4,7 @@
 #include "conversion/messages.h"
 #include "form1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -122,12 +124,13 @@ TEST_F(Orders, RegistersOfPiRankedByTheExpectedValueThenWrittenAsOneEdit) {
                            "DCBA（小端，内存顺序） | 0x4940DB0F | +789936.9 | 规格化数 | ",
                        }));
     QTest::keyClicks(in<QLineEdit>("Expected"), "3.14");
-    EXPECT_EQ(table(), QStringList({
-                           "CDAB（字交换） | 0x40490FDB | +3.141593 | 规格化数 | ",
-                           "ABCD（大端，高字在前） | 0x0FDB4049 | +2.161983E-29 | 规格化数 | 不太可能",
-                           "DCBA（小端，内存顺序） | 0x4940DB0F | +789936.9 | 规格化数 | 不太可能",
-                           "BADC（字节交换） | 0xDB0F4940 | -4.033146E+16 | 规格化数 | 不太可能",
-                       }));
+    EXPECT_EQ(table(),
+              QStringList({
+                  "CDAB（字交换） | 0x40490FDB | +3.141593 | 规格化数 | ",
+                  "ABCD（大端，高字在前） | 0x0FDB4049 | +2.161983E-29 | 规格化数 | 不太可能",
+                  "DCBA（小端，内存顺序） | 0x4940DB0F | +789936.9 | 规格化数 | 不太可能",
+                  "BADC（字节交换） | 0xDB0F4940 | -4.033146E+16 | 规格化数 | 不太可能",
+              }));
     EXPECT_TRUE(status().contains("最接近期望值的在前")) << status().toStdString();
     EXPECT_EQ(bitfields(), before); // nothing written until a row is chosen
 
@@ -222,6 +225,56 @@ TEST_F(Orders, WhatTheClipboardHolds) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], tessarin::msgRegistersLength);
     EXPECT_EQ(in<QLineEdit>("Registers")->text(), "4059 16457");
+}
+
+// Every text the window draws comes from the shipped faces: its captions,
+// rows of every class and what it says about them.
+TEST_F(Orders, ShippedFacesHoldEveryText) {
+    ASSERT_NE(open(""), nullptr);
+    QString texts = QStringLiteral("比较各字序…");
+    auto collect = [&] {
+        texts += window()->windowTitle() + status();
+        for (QLabel* label : window()->findChildren<QLabel*>())
+            texts += label->text();
+        for (QAbstractButton* button : window()->findChildren<QAbstractButton*>())
+            texts += button->text();
+        for (QLineEdit* field : window()->findChildren<QLineEdit*>())
+            texts += field->placeholderText();
+        for (int c = 0; c < rows()->columnCount(); ++c)
+            texts += rows()->headerItem()->text(c);
+        texts += table().join("");
+    };
+    QLineEdit* registers = in<QLineEdit>("Registers");
+    QLineEdit* expected = in<QLineEdit>("Expected");
+    for (const char* typed : {"", "x 1", "70000 1", "1 2 3", "0 0x7F80", "0x7FC0 0", "0 0"}) {
+        registers->setText(typed);
+        collect();
+        expected->setText("1");
+        collect();
+        expected->setText("x");
+        collect();
+        expected->clear();
+    }
+    in<QRadioButton>("AsBytes")->setChecked(true);
+    for (const char* typed : {"", "x", "1 2 3", "0 0 0 0 0 0 0 0"}) {
+        registers->setText(typed);
+        collect();
+    }
+    registers->setText("0 0 0 0");
+    rows()->setCurrentItem(rows()->topLevelItem(0));
+    in<QPushButton>("WriteBits")->click();
+    collect();
+    in<QPushButton>("CopyHex")->click();
+    collect();
+    ASSERT_NE(open("not registers"), nullptr);
+    collect();
+
+    QRawFont hei = QRawFont::fromFont(window()->font());
+    ASSERT_EQ(hei.familyName(), "Tessarin Hei");
+    for (QChar c : texts)
+        EXPECT_TRUE(hei.supportsCharacter(c)) << QString(c).toStdString();
+    QRawFont song = QRawFont::fromFont(rows()->topLevelItem(0)->font(1));
+    EXPECT_EQ(song.familyName(), "Tessarin Song"); // the hex and the value: ASCII only
 }
 
 TEST_F(Orders, OneWindowKeptAndEscClosesIt) {
