@@ -57,10 +57,11 @@ QString refusaltext(const RegisterReading& reading, bool bytes) {
     const QString count = QString::number(reading.count);
     switch (reading.refusal) {
     case RegisterRefusal::notanitem:
-        return bytes ? QStringLiteral("“%1”不是字节：每个字节写成一位或两位十六进制数字。").arg(item)
-                     : QStringLiteral("“%1”不是寄存器：每个寄存器写成 0 到 65535（或 -32768 到 "
-                                      "-1）的十进制数，或带 0x 的十六进制数。")
-                           .arg(item);
+        return bytes
+                   ? QStringLiteral("“%1”不是字节：每个字节写成一位或两位十六进制数字。").arg(item)
+                   : QStringLiteral("“%1”不是寄存器：每个寄存器写成 0 到 65535（或 -32768 到 "
+                                    "-1）的十进制数，或带 0x 的十六进制数。")
+                         .arg(item);
     case RegisterRefusal::beyondrange:
         return QStringLiteral("“%1”超出了 16 位寄存器的范围（0 到 65535，或 -32768 到 -1）。")
             .arg(item);
@@ -69,15 +70,19 @@ QString refusaltext(const RegisterReading& reading, bool bytes) {
         break;
     }
     if (reading.count == 0)
-        return bytes ? QStringLiteral("请输入 4 个字节（单精度）或 8 个字节（双精度），如 40 49 0F DB。")
-                     : QStringLiteral("请输入 2 个寄存器（单精度）或 4 个寄存器（双精度），如 4059 16457。");
-    return bytes ? QStringLiteral("需要 4 个字节（单精度）或 8 个字节（双精度），这里有 %1 个。").arg(count)
-                 : QStringLiteral("需要 2 个寄存器（单精度）或 4 个寄存器（双精度），这里有 %1 个。")
-                       .arg(count);
+        return bytes ? QStringLiteral(
+                           "请输入 4 个字节（单精度）或 8 个字节（双精度），如 40 49 0F DB。")
+                     : QStringLiteral(
+                           "请输入 2 个寄存器（单精度）或 4 个寄存器（双精度），如 4059 16457。");
+    return bytes
+               ? QStringLiteral("需要 4 个字节（单精度）或 8 个字节（双精度），这里有 %1 个。")
+                     .arg(count)
+               : QStringLiteral("需要 2 个寄存器（单精度）或 4 个寄存器（双精度），这里有 %1 个。")
+                     .arg(count);
 }
 
-QLineEdit* field(QWidget* parent, const char* objectname, const QString& accessiblename,
-                 int limit, const tessarin::Message& toolong, const MessageShower& showmessage) {
+QLineEdit* field(QWidget* parent, const char* objectname, const QString& accessiblename, int limit,
+                 const tessarin::Message& toolong, const MessageShower& showmessage) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(objectname));
     edit->setAccessibleName(accessiblename);
@@ -196,7 +201,7 @@ void OrdersWindow::placecontrols() {
     layout->addWidget(rows, 1);
     layout->addLayout(buttons);
 
-    QWidget* chain[] = {registers, asregisters, asbytes, expected, rows,
+    QWidget* chain[] = {registers, asregisters, asbytes,   expected, rows,
                         writebits, copyhex,     copyvalue, close};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
@@ -248,7 +253,8 @@ void OrdersWindow::keyPressEvent(QKeyEvent* event) {
 void OrdersWindow::update() {
     const bool bytes = asbytes->isChecked();
     const std::u16string text = registers->text().toStdU16String();
-    const RegisterReading reading = bytes ? tessarin::readbytes(text) : tessarin::readregisters(text);
+    const RegisterReading reading =
+        bytes ? tessarin::readbytes(text) : tessarin::readregisters(text);
     const QString wanted = expected->text().trimmed();
     const auto value = tessarin::readexpected(wanted.toStdU16String());
 

@@ -61,6 +61,6 @@ private:
     QPushButton* copyvalue;
     QPushButton* close;
     std::optional<tessarin::OrderReadings> readings; // what the fields hold, if they read
-    QString description; // what the rows are
-    QString note;        // what the clipboard held or what was done, until the next edit
+    QString description;                             // what the rows are
+    QString note; // what the clipboard held or what was done, until the next edit
 };
