@@ -101,7 +101,7 @@ OrdersWindow::OrdersWindow(BitFields* fields, MessageShower showmessage, QWidget
     setFont(captionfont());
     createcontrols();
     placecontrols();
-    update();
+    readfields();
 }
 
 void OrdersWindow::createcontrols() {
@@ -142,16 +142,16 @@ void OrdersWindow::createcontrols() {
     copyhex->setObjectName(QStringLiteral("CopyHex"));
     copyvalue = new QPushButton(QStringLiteral("复制值"), this);
     copyvalue->setObjectName(QStringLiteral("CopyValue"));
-    close = new QPushButton(QStringLiteral("关闭"), this);
-    close->setObjectName(QStringLiteral("CloseOrders"));
-    for (QPushButton* button : {writebits, copyhex, copyvalue, close}) {
+    closebutton = new QPushButton(QStringLiteral("关闭"), this);
+    closebutton->setObjectName(QStringLiteral("CloseOrders"));
+    for (QPushButton* button : {writebits, copyhex, copyvalue, closebutton}) {
         button->setAutoDefault(false);
         pressonreturn(button);
     }
 
     auto edited = [this] {
         note.clear();
-        update();
+        readfields();
     };
     connect(registers, &QLineEdit::textChanged, this, edited);
     connect(expected, &QLineEdit::textChanged, this, edited);
@@ -167,7 +167,7 @@ void OrdersWindow::createcontrols() {
         if (const tessarin::OrderReading* row = currentrow())
             copy(qtext(row->valuetext));
     });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(closebutton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void OrdersWindow::placecontrols() {
@@ -193,7 +193,7 @@ void OrdersWindow::placecontrols() {
     buttons->addWidget(copyhex);
     buttons->addWidget(copyvalue);
     buttons->addStretch();
-    buttons->addWidget(close);
+    buttons->addWidget(closebutton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
@@ -201,8 +201,8 @@ void OrdersWindow::placecontrols() {
     layout->addWidget(rows, 1);
     layout->addLayout(buttons);
 
-    QWidget* chain[] = {registers, asregisters, asbytes,   expected, rows,
-                        writebits, copyhex,     copyvalue, close};
+    QWidget* chain[] = {registers, asregisters, asbytes,   expected,   rows,
+                        writebits, copyhex,     copyvalue, closebutton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     resize(720, 300);
@@ -218,7 +218,7 @@ void OrdersWindow::openwithclipboard() {
         if (bytes && !tessarin::readbytes(clip).contents) {
             note = QStringLiteral("剪贴板中不是寄存器或字节（如 4059 16457 或 40 49 0F DB）；"
                                   "可以在上面输入。");
-            update();
+            readfields();
         } else {
             registers->selectAll(); // the clipboard's registers replace the field's
             if (std::optional<QString> visible = wholepaste(registers, *text)) {
@@ -226,7 +226,7 @@ void OrdersWindow::openwithclipboard() {
                 (bytes ? asbytes : asregisters)->setChecked(true);
                 registers->setText(visible->trimmed());
                 note.clear();
-                update();
+                readfields();
             } else {
                 showpastemessage(from, showmessage, toolongmessage(registers));
             }
@@ -243,14 +243,14 @@ void OrdersWindow::openwithclipboard() {
 
 void OrdersWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        QWidget::close();
+        close();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 // The fields read once, as they are now, into the rows.
-void OrdersWindow::update() {
+void OrdersWindow::readfields() {
     const bool bytes = asbytes->isChecked();
     const std::u16string text = registers->text().toStdU16String();
     const RegisterReading reading =

@@ -40,7 +40,7 @@ protected:
 private:
     void createcontrols();
     void placecontrols();
-    void update();
+    void readfields();
     void showrows();
     const tessarin::OrderReading* currentrow() const;
     void followcurrent();
@@ -59,7 +59,7 @@ private:
     QPushButton* writebits;
     QPushButton* copyhex;
     QPushButton* copyvalue;
-    QPushButton* close;
+    QPushButton* closebutton;
     std::optional<tessarin::OrderReadings> readings; // what the fields hold, if they read
     QString description;                             // what the rows are
     QString note; // what the clipboard held or what was done, until the next edit
