@@ -1,6 +1,8 @@
 #include "commandline.h"
 #include "printers.h"
 
+#include "orderscommand.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
@@ -49,6 +51,8 @@ constexpr const char* usage =
     "Usage: tessarin [-platform NAME] [-display DISPLAY]\n"
     "       tessarin --steps NUMBER [POWER] [--double] [--rounding DIRECTION] [--format F]\n"
     "       tessarin --steps-bits PATTERN [--double] [--format F]\n"
+    "       tessarin --orders R1 R2 [R3 R4] [--expect VALUE]\n"
+    "       tessarin --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8] [--expect VALUE]\n"
     "Converts a number between its decimal form and its IEEE 754\n"
     "single-precision bits, in a window (Simplified Chinese).\n"
     "\n"
@@ -58,6 +62,18 @@ constexpr const char* usage =
     "  -platform NAME     the toolkit's window system: xcb (X11) or wayland\n"
 #endif
     "  -display DISPLAY   the X11 display to open the window on\n"
+    "  --orders R1 R2 [R3 R4]\n"
+    "                     without a window: two 16-bit registers (decimal, or hex\n"
+    "                     with 0x) read as a single in each word order (ABCD, CDAB,\n"
+    "                     BADC, DCBA), four as a double (ABCDEFGH, GHEFCDAB,\n"
+    "                     BADCFEHG, HGFEDCBA); a line each: the order, the hex, the\n"
+    "                     value, its class, and 'implausible' where no device\n"
+    "                     would send it\n"
+    "  --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8]\n"
+    "                     the same for four or eight bytes in hex (40 49 0F DB)\n"
+    "  --expect VALUE     with either: the rows ranked, closest first, by a value\n"
+    "                     (230), a range (200-250) or an approximate value\n"
+    "                     (约 3.14, ~3.14)\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -106,6 +122,8 @@ constexpr Printer printers[] = {{"--steps", stepscommand}, {"--steps-bits", step
 } // namespace
 
 std::optional<int> readcommandline(int argc, char* argv[]) {
+    if (std::optional<int> status = runorderscommand(argc, argv))
+        return status;
     for (int i = 1; i < argc; ++i)
         for (const Printer& printer : printers)
             if (argv[i] == printer.option)

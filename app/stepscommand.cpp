@@ -120,7 +120,7 @@ int decode(const Request& request) {
     std::optional<std::uint64_t> bits;
     if (request.precision == Precision::double_)
         bits = readdoublepattern(text);
-    else if (auto single = readpattern(text, ByteOrder::written))
+    else if (auto single = readpattern(text, RegisterOrder::bigendian))
         bits = single->bits();
     if (!bits) {
         std::fprintf(stderr,

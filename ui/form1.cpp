@@ -8,6 +8,7 @@
 #include "framestyle.h"
 #include "images.h"
 #include "keyboard.h"
+#include "orderswindow.h"
 #include "outputlabel.h"
 #include "pasteguard.h"
 #include "patternpaste.h"
@@ -121,7 +122,10 @@ void Form1::createcontrols() {
     bitfields = new BitFields({Text4, Text5, Text6});
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);
-    const QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    auto* compare = new QAction(QStringLiteral("比较各字序…"), this);
+    connect(compare, &QAction::triggered, this, &Form1::compareorders);
+    pastes.append(compare);
     for (QLineEdit* edit : {Text1, Text2, Text3})
         new FieldMenu(edit, showmessage);
     for (QLineEdit* edit : bitfields->fields()) {
@@ -255,6 +259,15 @@ void Form1::Command1_Click() {
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
+}
+
+// The window is made once and kept; a chosen single converts as 十进制 does.
+void Form1::compareorders() {
+    if (!orderswindow) {
+        orderswindow = new OrdersWindow(bitfields, showmessage, this);
+        connect(orderswindow, &OrdersWindow::written, this, &Form1::Command1_Click);
+    }
+    orderswindow->openwithclipboard();
 }
 
 void Form1::Command3_Click() {

@@ -11,6 +11,7 @@
 
 class BitCells;
 class BitFields;
+class OrdersWindow;
 class OutputLabel;
 class QAction;
 class QGroupBox;
@@ -39,6 +40,7 @@ private:
     void Command1_Click(); // bits to decimal
     void Command2_Click(); // decimal to bits
     void Command3_Click(); // clear the input fields
+    void compareorders();  // 比较各字序… in the bit fields' menu
 
     // The working of the conversion just made; the steps window follows it
     // while open.
@@ -66,4 +68,5 @@ private:
     QAction* showstepsitem;
     StepsWindow* stepswindow = nullptr; // made when first opened
     QString steps;
+    OrdersWindow* orderswindow = nullptr; // made when first opened
 };

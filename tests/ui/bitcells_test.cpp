@@ -393,8 +393,8 @@ TEST_F(Cells, StepItemsFollowThePasteItemsAndWaitForACompletePattern) {
         EXPECT_FALSE(next->isEnabled());
         EXPECT_FALSE(menuitem(edit(name), "上一个浮点数")->isEnabled());
         EXPECT_EQ(captions.mid(captions.indexOf("粘贴内存字节（小端）") + 1),
-                  QStringList({"粘贴寄存器（字交换）", "按字序粘贴寄存器", "", "下一个浮点数",
-                               "上一个浮点数"}));
+                  QStringList({"粘贴寄存器（字交换）", "按字序粘贴寄存器", "比较各字序…", "",
+                               "下一个浮点数", "上一个浮点数"}));
         EXPECT_EQ(next->shortcut(), QKeySequence("Ctrl+Up"));
         setbits(fieldsof(0x40490FD0));
         EXPECT_TRUE(menuitem(edit(name), "下一个浮点数")->isEnabled());

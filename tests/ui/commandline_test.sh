@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line and its start without a desktop: one line on
-# stderr and a plain exit status, never an abort; then a start on a desktop,
-# where the toolkit's own start-up messages still come through.
+# stderr and a plain exit status, never an abort; --orders on the terminal;
+# then a start on a desktop, where the toolkit's own start-up messages still
+# come through.
 #   commandline_test.sh TESSARIN CLOSEWINDOW VERSION
 set -euo pipefail
 program=$1
@@ -71,6 +72,48 @@ for help in --help -h -help; do
     bare "$help"
     [ "$status" = 0 ] && [[ "$out" == "Usage: tessarin "* ]] && [ -z "$err" ] || fail "$help gave $status: $err"
 done
+
+# Registers read in every order, on the terminal and without a display: a
+# line per order beginning with its name, then the hex and the value.
+# orders STATUS ARGUMENTS...: the status, nothing on stderr, and the rows in $out.
+orders() {
+    local want=$1
+    shift
+    bare "$@"
+    [ "$status" = "$want" ] && [ -z "$err" ] || fail "'tessarin $*' gave $status: $err"
+}
+firstwords() { awk '{print $1}' <<<"$out" | tr '\n' ' '; }
+orders 0 --orders 4059 16457
+[ "$(firstwords)" = "ABCD CDAB BADC DCBA " ] || fail "--orders without --expect gave: $out"
+[[ "$(sed -n 2p <<<"$out")" == "CDAB  0x40490FDB  +3.141593 "*normal ]] || fail "the CDAB row reads: $out"
+orders 0 --orders 4059 16457 --expect 3.14
+[ "$(firstwords)" = "CDAB ABCD DCBA BADC " ] || fail "--expect 3.14 ranked: $out"
+[ "$(grep -c implausible <<<"$out")" = 3 ] || fail "--expect 3.14 marked: $out"
+LANG=C orders 0 --orders 0x0FDB 0x4049 --expect "约 3.14"
+[ "$(firstwords)" = "CDAB ABCD DCBA BADC " ] || fail "--expect '约 3.14' ranked: $out"
+orders 0 --orders 11544 21572 8699 16393 --expect=3.14
+[[ "$(head -n 1 <<<"$out")" == "GHEFCDAB  0x400921FB54442D18  +3.1415926535897931 "*normal ]] ||
+    fail "pi as a double, reversed, ranked: $out"
+orders 0 --orders 0x4366 0 --expect 200-250
+[[ "$(head -n 1 <<<"$out")" == "ABCD  0x43660000  +230 "* ]] || fail "--expect 200-250 ranked: $out"
+orders 0 --orders-bytes 40 49 0F DB
+[[ "$(head -n 1 <<<"$out")" == "ABCD  0x40490FDB  +3.141593 "* ]] || fail "--orders-bytes gave: $out"
+orders 0 --orders-bytes 18 2D 44 54 FB 21 09 40 --expect 3.14
+[[ "$(head -n 1 <<<"$out")" == "HGFEDCBA  0x400921FB54442D18  "* ]] || fail "eight bytes gave: $out"
+# Refused input: status 1 and why; usage: status 2.
+expect 1 "tessarin: '70000' is beyond a 16-bit register*" --orders 70000 1
+expect 1 "tessarin: --orders takes 2 registers (a single) or 4 (a double), not 3" --orders 1 2 3
+expect 1 "tessarin: --orders takes 2 registers*not 0" --orders
+expect 1 "tessarin: 'abc' is not a register*" --orders abc 1
+expect 1 "tessarin: 'DG' is not a byte*" --orders-bytes 40 49 0F DG
+expect 1 "tessarin: --orders-bytes takes 4 bytes (a single) or 8 (a double), not 3" --orders-bytes 40 49 0F
+expect 1 "tessarin: '3.14.1' is not an expected value*" --orders 1 2 --expect 3.14.1
+[ -z "$out" ] || fail "a refused --orders wrote rows: $out"
+expect 2 "tessarin: needs --orders or --orders-bytes for '--expect'; see 'tessarin --help'" --expect 3
+expect 2 "tessarin: a value is missing after '--expect'*" --orders 1 2 --expect
+expect 2 "tessarin: *'5'; see 'tessarin --help'" 5 --orders 1 2
+expect 2 "tessarin: *'-platform'; see 'tessarin --help'" --orders 1 2 -platform xcb
+expect 2 "tessarin: *'--orders-bytes'; see 'tessarin --help'" --orders 1 2 --orders-bytes 1 2 3 4
 
 # On a desktop, with the options that choose it, the window opens and the
 # toolkit's messages from its start are passed on, not swallowed.

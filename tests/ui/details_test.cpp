@@ -224,7 +224,7 @@ TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
         items[2]->trigger();
         EXPECT_EQ(bitfields(), QStringList({"", "", ""}));
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back(), tessarin::orderpastemessage(tessarin::WordOrder::badc));
+        EXPECT_EQ(shown.back(), tessarin::orderpastemessage(tessarin::RegisterOrder::byteswapped));
         menu->close();
     }
 }

@@ -132,21 +132,21 @@ clickat "${text5[@]}" && xdotool key ctrl+shift+v
 [ "$(output)" = 01000000010010010000111111010000 ] || fail "the paste converted by itself"
 
 # The paste items, from the fraction field's and the sign field's menus,
-# above 下一个浮点数 and 上一个浮点数; the word orders in their own menu.
+# above 比较各字序…, 下一个浮点数 and 上一个浮点数; the word orders in their own menu.
 setclipboard "0x4940 0xD00F"
-menu "${text6[@]}" && choose Up Up Up Right Down Down Return
+menu "${text6[@]}" && choose Up Up Up Up Right Down Down Return
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] ||
     fail "按字序粘贴寄存器 BADC gave '$(bitfields)'"
 setclipboard "0x0FDB 0x4049"
-menu "${text6[@]}" && choose Up Up Up Up Return
+menu "${text6[@]}" && choose Up Up Up Up Up Return
 [ "$(bitfields)" = "0 10000000 10010010000111111011011" ] ||
     fail "粘贴寄存器（字交换） gave '$(bitfields)'"
 setclipboard "00 00 80 BF"
-menu "${text6[@]}" && choose Up Up Up Up Up Return
+menu "${text6[@]}" && choose Up Up Up Up Up Up Return
 [ "$(bitfields)" = "1 01111111 00000000000000000000000" ] ||
     fail "粘贴内存字节（小端） gave '$(bitfields)'"
 setclipboard "0 10000010 01000000000000000000000"
-menu "${text4[@]}" && choose Up Up Up Up Up Up Return
+menu "${text4[@]}" && choose Up Up Up Up Up Up Up Return
 [ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "粘贴位模式 gave '$(bitfields)'"
 
 # No pattern on the clipboard: a message box titled 错误, and no field changes.
