@@ -17,15 +17,9 @@
 #include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
 using tessarin::Single;
-
-// Failures print the texts, not their code units.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
