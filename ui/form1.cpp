@@ -194,12 +194,14 @@ void Form1::connectactions() {
     connect(showstepsitem, &QAction::triggered, this, &Form1::opensteps);
     connect(bitfields, &BitFields::patternchanged, Label2, &OutputLabel::followpattern);
     // An undone edit converts again, as 十进制 does: the output never describes
-    // a pattern that the fields no longer hold, and goes blank with no pattern.
+    // a pattern that the fields no longer hold, and goes blank with no pattern,
+    // its details and working with it.
     connect(bitfields, &BitFields::restored, this, [this] {
         if (bitfields->pattern())
             return Command1_Click();
         Label2->clear();
         Label2->showdetails(std::nullopt);
+        forgetsteps();
     });
 }
 
@@ -214,6 +216,13 @@ void Form1::showsteps(const QString& working) {
     showstepsitem->setEnabled(true);
     if (stepswindow)
         stepswindow->setsteps(steps);
+}
+
+void Form1::forgetsteps() {
+    steps.clear();
+    showstepsitem->setEnabled(false);
+    if (stepswindow)
+        stepswindow->close(); // its working is of an output no longer shown
 }
 
 void Form1::opensteps() {

@@ -45,6 +45,8 @@ private:
     // The working of the conversion just made; the steps window follows it
     // while open.
     void showsteps(const QString& working);
+    // No working, with the output emptied: 显示转换步骤… waits for a conversion.
+    void forgetsteps();
     void opensteps();
 
     MessageShower showmessage;

@@ -302,16 +302,27 @@ samebox silent menu || fail "粘贴 from the menu: the box did not say the clipb
 dismiss "错误"
 releaseclipboard
 
-# Three quick presses: one box, not three stacked.
+# Five quick presses: one box, not five stacked, and no press queued while the
+# clipboard was read reads it again (each read holds the window up to its
+# wait, 1 s): the box closes at once on Return, and the window then answers
+# the keyboard, with no box after it.
 takeclipboard silent
-clickat "${text5[@]}" && xdotool key ctrl+shift+v ctrl+shift+v ctrl+shift+v
-waitwindow "错误" >/dev/null || fail "three presses: no box"
-sleep 3
-[ "$(boxes)" = 1 ] || fail "three quick presses showed $(boxes) boxes"
+clickat "${text5[@]}" && xdotool key ctrl+a BackSpace
+xdotool key ctrl+shift+v ctrl+shift+v ctrl+shift+v ctrl+shift+v ctrl+shift+v
+waitwindow "错误" >/dev/null || fail "five presses: no box"
+[ "$(boxes)" = 1 ] || fail "five quick presses showed $(boxes) boxes"
+start=$(now)
 dismiss "错误"
-sleep 1.5
-[ "$(boxes)" = 0 ] || fail "a second box followed the first"
+closed=$((($(now) - start) / 1000000))
+echo "five quick presses: one box, closed $closed ms after Return"
+[ "$closed" -lt 900 ] || fail "the box took $closed ms to close: a queued paste read the clipboard again"
 releaseclipboard
+start=$(now)
+clickat "${text5[@]}" && xdotool type 1
+[ "$(field "${text5[@]}")" = 1 ] || fail "after the box, typing in the exponent gave '$(field "${text5[@]}")'"
+answered=$((($(now) - start) / 1000000))
+echo "after the box the window answered in $answered ms"
+[ "$(boxes)" = 0 ] || fail "a second box followed the first"
 
 # The primary selection, pasted by the middle button, waits the same short wait.
 takeclipboard silent 2.5 primary

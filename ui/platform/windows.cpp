@@ -1,5 +1,8 @@
-// Windows: Windows' own faces first, and a main window kept out of the taskbar.
+// Windows: Windows' own faces first, a main window kept out of the taskbar, and
+// a clipboard read with a time limit.
 #include "platform.h"
+
+#include "windowsclipboard.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -63,8 +66,15 @@ bool opensmenuonshiftf10() {
     return true;
 }
 
-ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds) {
-    return {ClipboardText::Outcome::text, QGuiApplication::clipboard()->text(mode)};
+// On Windows' own platform the text is read within the wait, on a thread of
+// its own. What the window itself holds, the toolkit has (read from another
+// thread, its own data would wait for this one); Windows has no selection.
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds wait) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::platformName() != QLatin1String("windows") ||
+        mode != QClipboard::Clipboard || clipboard->ownsClipboard())
+        return {ClipboardText::Outcome::text, clipboard->text(mode)};
+    return windowsclipboardtext(wait);
 }
 
 } // namespace platform
