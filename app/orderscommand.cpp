@@ -1,4 +1,5 @@
 #include "orderscommand.h"
+#include "printers.h"
 
 #include "details/orderreadings.h"
 #include "reading/expectedvalue.h"
@@ -77,8 +78,9 @@ Request readrequest(int argc, char* argv[]) {
     return request;
 }
 
+// The line shows no control byte from the arguments, escaped by printable().
 int refuse(const std::string& why) {
-    std::fprintf(stderr, "tessarin: %s\n", why.c_str());
+    std::fprintf(stderr, "tessarin: %s\n", printable(why).c_str());
     return 1;
 }
 
@@ -150,9 +152,7 @@ std::optional<int> runorderscommand(int argc, char* argv[]) {
 
     Request request = readrequest(argc, argv);
     if (!request.problem.empty()) {
-        std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", request.problem.c_str(),
-                     request.argument.c_str());
-        return 2;
+        return usageerror(request.problem.c_str(), request.argument);
     }
     const bool bytes = request.option == kBytes;
     tessarin::RegisterReading reading =
