@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "shownbytes.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
@@ -45,7 +47,7 @@ bool windowsystem(std::string_view platform) {
 constexpr std::string_view passedon[] = {"platform", "display", "session"};
 
 constexpr const char* usage =
-    "Usage: tessarin [-platform NAME] [-display DISPLAY]\n"
+    "Usage: tessarin [-platform NAME] [-display DISPLAY] [-session ID]\n"
     "Converts a number between its decimal form and its IEEE 754\n"
     "single-precision bits, in a window (Simplified Chinese).\n"
     "\n"
@@ -55,6 +57,7 @@ constexpr const char* usage =
     "  -platform NAME     the toolkit's window system: xcb (X11) or wayland\n"
 #endif
     "  -display DISPLAY   the X11 display to open the window on\n"
+    "  -session ID        the session to restore, as a session manager passes it\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -78,8 +81,10 @@ bool passed(std::string_view name) {
     return false;
 }
 
+// Arguments are echoed with the bytes a terminal would act on escaped.
 int refuse(const char* why, const char* argument) {
-    std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", why, argument);
+    std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", why,
+                 shownbytes(argument).c_str());
     return 2;
 }
 
@@ -107,7 +112,7 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
         if (name == "platform" && !windowsystem(value)) {
             std::fprintf(stderr,
                          "tessarin: the window opens only on %s, not '%s'; see 'tessarin --help'\n",
-                         windowsystemnames, value);
+                         windowsystemnames, shownbytes(value).c_str());
             return 2;
         }
         platformgiven = platformgiven || name == "platform";
@@ -127,7 +132,7 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "tessarin: QT_QPA_PLATFORM names '%s', but the window opens only on %s; "
                      "see 'tessarin --help'\n",
-                     environment.constData(), windowsystemnames);
+                     shownbytes(environment.toStdString()).c_str(), windowsystemnames);
         return 2;
     }
     return std::nullopt;
