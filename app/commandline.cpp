@@ -3,6 +3,8 @@
 
 #include "orderscommand.h"
 
+#include "shownbytes.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
@@ -48,7 +50,7 @@ bool windowsystem(std::string_view platform) {
 constexpr std::string_view passedon[] = {"platform", "display", "session"};
 
 constexpr const char* usage =
-    "Usage: tessarin [-platform NAME] [-display DISPLAY]\n"
+    "Usage: tessarin [-platform NAME] [-display DISPLAY] [-session ID]\n"
     "       tessarin --steps NUMBER [POWER] [--double] [--rounding DIRECTION] [--format F]\n"
     "       tessarin --steps-bits PATTERN [--double] [--format F]\n"
     "       tessarin --orders R1 R2 [R3 R4] [--expect VALUE]\n"
@@ -62,6 +64,7 @@ constexpr const char* usage =
     "  -platform NAME     the toolkit's window system: xcb (X11) or wayland\n"
 #endif
     "  -display DISPLAY   the X11 display to open the window on\n"
+    "  -session ID        the session to restore, as a session manager passes it\n"
     "  --orders R1 R2 [R3 R4]\n"
     "                     without a window: two 16-bit registers (decimal, or hex\n"
     "                     with 0x) read as a single in each word order (ABCD, CDAB,\n"
@@ -107,8 +110,10 @@ bool passed(std::string_view name) {
     return false;
 }
 
+// Arguments are echoed with the bytes a terminal would act on escaped.
 int refuse(const char* why, const char* argument) {
-    std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", why, argument);
+    std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", why,
+                 shownbytes(argument).c_str());
     return 2;
 }
 
@@ -149,7 +154,7 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
         if (name == "platform" && !windowsystem(value)) {
             std::fprintf(stderr,
                          "tessarin: the window opens only on %s, not '%s'; see 'tessarin --help'\n",
-                         windowsystemnames, value);
+                         windowsystemnames, shownbytes(value).c_str());
             return 2;
         }
         platformgiven = platformgiven || name == "platform";
@@ -169,7 +174,7 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "tessarin: QT_QPA_PLATFORM names '%s', but the window opens only on %s; "
                      "see 'tessarin --help'\n",
-                     environment.constData(), windowsystemnames);
+                     shownbytes(environment.toStdString()).c_str(), windowsystemnames);
         return 2;
     }
     return std::nullopt;

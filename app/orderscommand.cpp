@@ -1,5 +1,6 @@
 #include "orderscommand.h"
 #include "printers.h"
+#include "shownbytes.h"
 
 #include "details/orderreadings.h"
 #include "reading/expectedvalue.h"
@@ -78,9 +79,9 @@ Request readrequest(int argc, char* argv[]) {
     return request;
 }
 
-// The line shows no control byte from the arguments, escaped by printable().
+// The line shows no control byte from the arguments, escaped by shownbytes().
 int refuse(const std::string& why) {
-    std::fprintf(stderr, "tessarin: %s\n", printable(why).c_str());
+    std::fprintf(stderr, "tessarin: %s\n", shownbytes(why).c_str());
     return 1;
 }
 

@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -90,11 +89,6 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     connectactions();
 
     fitscreens(size());
-    if (QScreen* screen = this->screen()) {
-        QRect available = screen->availableGeometry();
-        QPoint centred = available.center() - rect().center();
-        move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
-    }
     Command3->setFocus();
 }
 

@@ -72,6 +72,29 @@ for help in --help -h -help; do
     bare "$help"
     [ "$status" = 0 ] && [[ "$out" == "Usage: tessarin "* ]] && [ -z "$err" ] || fail "$help gave $status: $err"
 done
+# Every option taken is in the help, -session from a session manager too.
+for option in "-platform NAME" "-display DISPLAY" "-session ID"; do
+    [[ "$out" == *"  $option "* ]] || fail "--help does not list $option"
+done
+
+# What a line echoes from the arguments or the environment shows the bytes a
+# terminal would act on (escape sequences, C1 controls, no UTF-8) escaped.
+# exactly STATUS STDERR ARGUMENTS...
+exactly() {
+    local want=$1 line=$2
+    shift 2
+    bare "$@"
+    [ "$status" = "$want" ] && [ "$err" = "$line" ] || fail "'tessarin $*' gave $status: $err"
+}
+exactly 2 "tessarin: takes no file or number, only options: '\\x1b[31mred\\x1b[0m'; see 'tessarin --help'" \
+    $'\e[31mred\e[0m'
+exactly 2 "tessarin: unknown option '--显示\\xc2\\x9b\\xff\\x7f'; see 'tessarin --help'" $'--显示\xc2\x9b\xff\x7f'
+exactly 2 "tessarin: the window opens only on xcb or wayland, not 'x\\x1b]0;title\\x07'; see 'tessarin --help'" \
+    -platform $'x\e]0;title\a'
+QT_QPA_PLATFORM=$'\e[2J' exactly 2 "tessarin: QT_QPA_PLATFORM names '\\x1b[2J', but the window opens only on xcb or wayland; see 'tessarin --help'"
+advice="It needs a graphical desktop (X11 or Wayland); without one, run it under a virtual X server: xvfb-run tessarin"
+exactly 1 "tessarin: cannot open its window: cannot open the X11 display \"\\x1b[8m:9\". $advice" \
+    -display $'\e[8m:9'
 
 # Registers read in every order, on the terminal and without a display: a
 # line per order beginning with its name, then the hex and the value.
@@ -123,4 +146,16 @@ app=$!
 window=$(waitwindow Tessarin) || fail "no window with -platform xcb -display $DISPLAY"
 closeandwait "$closewindow" "$window"
 grep -q "qt.core.plugin" "$scratch/err" || fail "the toolkit's start-up messages were lost"
+
+# -platform outranks the environment: the window opens on X11 whatever
+# QT_QPA_PLATFORM says, which alone is refused.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch "$program" -platform xcb 2>"$scratch/err" &
+app=$!
+window=$(waitwindow Tessarin) || fail "no window on X11 with -platform xcb and QT_QPA_PLATFORM=offscreen"
+closeandwait "$closewindow" "$window"
+[ ! -s "$scratch/err" ] || fail "-platform xcb with QT_QPA_PLATFORM=offscreen wrote: $(cat "$scratch/err")"
+status=0
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch "$program" >/dev/null 2>"$scratch/err" </dev/null || status=$?
+[ "$status" = 2 ] && grep -q "^tessarin: QT_QPA_PLATFORM names 'offscreen'" "$scratch/err" ||
+    fail "QT_QPA_PLATFORM=offscreen alone gave $status: $(cat "$scratch/err")"
 echo "1 passed, 0 failed"

@@ -48,6 +48,10 @@ FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*>) {
     return FontsPrepared::asbefore;
 }
 
+void whenfontconfigurationreadable(std::function<void()> read) {
+    read();
+}
+
 // SimSun's half-width digits fit the fields as well as the shipped face's.
 QStringList fontfamilies(const FaceFamilies& face) {
     return names(face.windows) + QStringList{QString::fromUtf8(face.shipped)} +
