@@ -1,6 +1,7 @@
 // The working of a conversion on the terminal: the same records and writers
 // as the steps window, no window and no display.
 #include "printers.h"
+#include "shownbytes.h"
 
 #include "conversion/conversion.h"
 #include "conversion/doublepattern.h"
@@ -20,10 +21,12 @@ namespace {
 using namespace tessarin;
 
 std::optional<Direction> directionnamed(std::string_view name) {
-    constexpr std::pair<std::string_view, Direction> names[] = {
-        {"nearest", Direction::nearesteven}, {"zero", Direction::towardzero},
-        {"up", Direction::up},               {"down", Direction::down},
-        {"away", Direction::nearestaway},    {"jam", Direction::jam}};
+    constexpr std::pair<std::string_view, Direction> names[] = {{"nearest", Direction::nearesteven},
+                                                                {"zero", Direction::towardzero},
+                                                                {"up", Direction::up},
+                                                                {"down", Direction::down},
+                                                                {"away", Direction::nearestaway},
+                                                                {"jam", Direction::jam}};
     for (auto [known, direction] : names)
         if (name == known)
             return direction;
@@ -118,7 +121,7 @@ int decode(const Request& request) {
     std::optional<std::uint64_t> bits;
     if (request.precision == Precision::double_)
         bits = readdoublepattern(text);
-    else if (auto single = readpattern(text, ByteOrder::written))
+    else if (auto single = readpattern(text, RegisterOrder::bigendian))
         bits = single->bits();
     if (!bits) {
         std::fprintf(stderr,
@@ -127,7 +130,7 @@ int decode(const Request& request) {
                            "(0x400921FB54442D18, 400921FB54442D18H) or 64 binary digits\n"
                          : "tessarin: '%s' is no single's pattern: give 8 hex digits (0x40490FD0, "
                            "40490FD0H), 32 binary digits or two 16-bit registers (0x4049 0x0FD0)\n",
-                     printable(request.number).c_str());
+                     shownbytes(request.number).c_str());
         return 1;
     }
     DecodeWorking working = patternworking(*bits, request.precision);

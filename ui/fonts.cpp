@@ -110,13 +110,15 @@ void finishfontsetup() {
         return;
     addfaces();
     deferred = false;
-    platform::FontsPrepared prepared = platform::preparefonts({&song.families, &hei.families});
-    if (prepared == platform::FontsPrepared::asbefore)
-        return;
-    // The toolkit lists the shipped faces again from the configuration now in use.
-    QFontDatabase::removeAllApplicationFonts();
-    addshippedfaces();
-    if (prepared == platform::FontsPrepared::addfacesandrepaint)
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->update();
+    platform::whenfontconfigurationreadable([] {
+        platform::FontsPrepared prepared = platform::preparefonts({&song.families, &hei.families});
+        if (prepared == platform::FontsPrepared::asbefore)
+            return;
+        // The toolkit lists the shipped faces again from the configuration now in use.
+        QFontDatabase::removeAllApplicationFonts();
+        addshippedfaces();
+        if (prepared == platform::FontsPrepared::addfacesandrepaint)
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->update();
+    });
 }

@@ -30,5 +30,7 @@ void deferfontsetup();
 
 // Reads the configuration deferfontsetup() put off, with the fallbacks for
 // typed characters the shipped faces lack, and repaints the windows if the
-// shipped faces look different under it. Nothing when nothing was put off.
+// shipped faces look different under it: once it is known to be readable in
+// a bounded time, the shipped faces alone staying where it is not. Nothing
+// when nothing was put off.
 void finishfontsetup();

@@ -8,6 +8,7 @@
 #include "framestyle.h"
 #include "images.h"
 #include "keyboard.h"
+#include "orderswindow.h"
 #include "outputlabel.h"
 #include "pasteguard.h"
 #include "patternpaste.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -87,11 +87,6 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     connectactions();
 
     fitscreens(size());
-    if (QScreen* screen = this->screen()) {
-        QRect available = screen->availableGeometry();
-        QPoint centred = available.center() - rect().center();
-        move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
-    }
     Command3->setFocus();
 }
 
@@ -119,7 +114,10 @@ void Form1::createcontrols() {
     bitfields = new BitFields({Text4, Text5, Text6});
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);
-    const QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    auto* compare = new QAction(QStringLiteral("比较各字序…"), this);
+    connect(compare, &QAction::triggered, this, &Form1::compareorders);
+    pastes.append(compare);
     for (QLineEdit* edit : {Text1, Text2, Text3})
         new FieldMenu(edit, showmessage);
     for (QLineEdit* edit : bitfields->fields()) {
@@ -188,12 +186,14 @@ void Form1::connectactions() {
     connect(showstepsitem, &QAction::triggered, this, &Form1::opensteps);
     connect(bitfields, &BitFields::patternchanged, Label2, &OutputLabel::followpattern);
     // An undone edit converts again, as 十进制 does: the output never describes
-    // a pattern that the fields no longer hold, and goes blank with no pattern.
+    // a pattern that the fields no longer hold, and goes blank with no pattern,
+    // its details and working with it.
     connect(bitfields, &BitFields::restored, this, [this] {
         if (bitfields->pattern())
             return Command1_Click();
         Label2->clear();
         Label2->showdetails(std::nullopt);
+        forgetsteps();
     });
 }
 
@@ -208,6 +208,12 @@ void Form1::showsteps(WorkingSource source) {
     showstepsitem->setEnabled(!std::holds_alternative<NoWorking>(steps));
     if (stepswindow)
         stepswindow->setsource(steps);
+}
+
+void Form1::forgetsteps() {
+    showsteps(NoWorking{});
+    if (stepswindow)
+        stepswindow->close(); // its working is of an output no longer shown
 }
 
 void Form1::opensteps() {
@@ -254,6 +260,15 @@ void Form1::Command1_Click() {
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
+}
+
+// The window is made once and kept; a chosen single converts as 十进制 does.
+void Form1::compareorders() {
+    if (!orderswindow) {
+        orderswindow = new OrdersWindow(bitfields, showmessage, this);
+        connect(orderswindow, &OrdersWindow::written, this, &Form1::Command1_Click);
+    }
+    orderswindow->openwithclipboard();
 }
 
 void Form1::Command3_Click() {

@@ -12,6 +12,7 @@
 
 class BitCells;
 class BitFields;
+class OrdersWindow;
 class OutputLabel;
 class QAction;
 class QGroupBox;
@@ -39,11 +40,14 @@ private:
     void Command1_Click(); // bits to decimal
     void Command2_Click(); // decimal to bits
     void Command3_Click(); // clear the input fields
+    void compareorders();  // 比较各字序… in the bit fields' menu
 
     // What the working of the conversion just made is made from, or
     // NoWorking when there is none to open; the steps window follows it while
     // open.
     void showsteps(WorkingSource source);
+    // No working, with the output emptied: 显示转换步骤… waits for a conversion.
+    void forgetsteps();
     void opensteps();
 
     MessageShower showmessage;
@@ -67,4 +71,5 @@ private:
     QAction* showstepsitem;
     StepsWindow* stepswindow = nullptr; // made when first opened
     WorkingSource steps;
+    OrdersWindow* orderswindow = nullptr; // made when first opened
 };

@@ -103,7 +103,8 @@ std::optional<RoundingScene> roundingscene(const tessarin::EncodeWorking& workin
 
 QString describe(const RoundingScene& scene) {
     if (scene.exact)
-        return QStringLiteral("输入值 %1 可精确表示，无需舍入；结果 %2").arg(scene.value, scene.result);
+        return QStringLiteral("输入值 %1 可精确表示，无需舍入；结果 %2")
+            .arg(scene.value, scene.result);
     return QStringLiteral("输入值 %1 位于下邻 %2 与上邻 %3 之间，中点 %4；%5：结果为%6，%7")
         .arg(scene.value, scene.lower, scene.upper, scene.middle, scene.direction,
              scene.toupper ? QStringLiteral("上邻") : QStringLiteral("下邻"), scene.result);
@@ -157,8 +158,8 @@ void RoundingPicture::paintEvent(QPaintEvent*) {
 
     // A text anchored at x: starting there, centred on it (kept inside the
     // picture) or ending there.
-    auto text = [&](qreal x, qreal y, const QString& words, Qt::Alignment align, const QColor& colour,
-                    bool strong = false) {
+    auto text = [&](qreal x, qreal y, const QString& words, Qt::Alignment align,
+                    const QColor& colour, bool strong = false) {
         painter.setFont(strong ? bold : font());
         painter.setPen(colour);
         const qreal w = QFontMetricsF(painter.font()).horizontalAdvance(words);

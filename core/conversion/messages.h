@@ -5,7 +5,11 @@
 #pragma once
 
 #include "conversion/conversion.h"
-#include "formats/wordorder.h"
+#include "formats/registerorder.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
 
 namespace tessarin {
 
@@ -46,7 +50,7 @@ inline constexpr Message msgOrderPaste[] = {
      u"位二进制数字。",
      u"错误"},
 };
-constexpr const Message& orderpastemessage(WordOrder order) {
+constexpr const Message& orderpastemessage(RegisterOrder order) {
     return msgOrderPaste[static_cast<int>(order)];
 }
 
@@ -61,30 +65,29 @@ inline constexpr Message msgExponentBitsLength{
     u"输入过长：阶码位最多 8 位。本次输入未被接受，输入框没有改动。", u"错误"};
 inline constexpr Message msgFractionBitsLength{
     u"输入过长：尾数位最多 23 位。本次输入未被接受，输入框没有改动。", u"错误"};
+// The same for the two fields of 比较各字序.
+inline constexpr Message msgRegistersLength{
+    u"输入过长：寄存器栏最多 200 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr Message msgExpectedLength{
+    u"输入过长：期望值栏最多 100 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
 
 // What the user sees when the program holding the clipboard does not answer.
 inline constexpr Message msgClipboardSilent{
     u"无法读取剪贴板：放入剪贴板内容的程序没有响应。请重新复制后再试。", u"错误"};
 
-// All of them and the conversions' six: every box the window can show.
-inline constexpr Message windowmessages[] = {msgZeroDivisor,
-                                             msgSignBit,
-                                             msgExponentLength,
-                                             msgExponentDigit,
-                                             msgUnknown,
-                                             msgSignInput,
-                                             msgPatternPaste,
-                                             msgBytesPaste,
-                                             msgSwappedRegistersPaste,
-                                             msgOrderPaste[0],
-                                             msgOrderPaste[1],
-                                             msgOrderPaste[2],
-                                             msgOrderPaste[3],
-                                             msgFieldLength,
-                                             msgSignLength,
-                                             msgSignBitLength,
-                                             msgExponentBitsLength,
-                                             msgFractionBitsLength,
-                                             msgClipboardSilent};
+// All of them, after the conversions' six: every box the window can show.
+inline constexpr Message windowonlymessages[] = {
+    msgPatternPaste,    msgBytesPaste,     msgSwappedRegistersPaste, msgOrderPaste[0],
+    msgOrderPaste[1],   msgOrderPaste[2],  msgOrderPaste[3],         msgFieldLength,
+    msgSignLength,      msgSignBitLength,  msgExponentBitsLength,    msgFractionBitsLength,
+    msgRegistersLength, msgExpectedLength, msgClipboardSilent};
+template <std::size_t A, std::size_t B>
+consteval std::array<Message, A + B> joined(const Message (&a)[A], const Message (&b)[B]) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Message, A + B>{(I < A ? a[I] : b[I - A])...};
+    }
+    (std::make_index_sequence<A + B>{});
+}
+inline constexpr auto windowmessages = joined(allmessages, windowonlymessages);
 
 } // namespace tessarin

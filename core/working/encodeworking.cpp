@@ -82,11 +82,7 @@ ReadRecord readrecord(const TypedNumber& typed) {
         read.number.negative = read.negativemantissa;
         read.doublefinite = std::isfinite(typed.scaled);
         if (read.doublefinite) {
-            int power = 0;
-            double fraction = std::frexp(std::fabs(typed.scaled), &power);
-            read.doublevalue = exactdecimal(
-                Dyadic{std::signbit(typed.scaled),
-                       static_cast<std::uint64_t>(std::ldexp(fraction, 53)), power - 53});
+            read.doublevalue = exactdecimal(dyadicof(typed.scaled));
         }
     }
     return read;

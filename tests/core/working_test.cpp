@@ -429,6 +429,8 @@ TEST(Working, Writers) {
     d.title(u"标题");
     d.heading(u"1. 步骤");
     d.line({words(u"s = "), code(u"0", Tone::sign), words(u" × "), power(u"2", u"-4")});
+    d.line({code(u"0", Tone::sign), code(u"011 1", Tone::exponent), words(u" "),
+            code(u"1", Tone::guard), code(u"0", Tone::round)});
     d.decision({words(u"G = 1 → "), strong(u"末位加 1")});
     d.table({{{words(u"0.1")}, {words(u"× 2 =")}}, {{words(u"…")}}});
     struct Case {
@@ -437,10 +439,11 @@ TEST(Working, Writers) {
     };
     const Case cases[] = {
         {Writer::text,
-         "标题\n\n1. 步骤\ns = 0 × 2^-4\n→ G = 1 → 末位加 1\n    0.1  × 2 =\n    …\n"},
-        {Writer::markdown,
-         "# 标题\n\n## 1. 步骤\n\ns = `0` × 2<sup>-4</sup>\n\n> **G = 1 → **末位加 1****\n\n"
-         "| 0.1 | × 2 = |\n| --- | --- |\n| … |  |\n\n"},
+         "标题\n\n1. 步骤\ns = 0 × 2^-4\n0011 1 10\n→ G = 1 → 末位加 1\n    0.1  × 2 =\n    …\n"},
+        // Codes side by side make one; a decision's strong words alone are bold.
+        {Writer::markdown, "# 标题\n\n## 1. 步骤\n\ns = `0` × 2<sup>-4</sup>\\\n`0011 1` `10`\n\n"
+                           "> G = 1 → **末位加 1**\n\n"
+                           "|   |   |\n| --- | --- |\n| 0.1 | × 2 = |\n| … |  |\n\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf8(write(d, c.writer)), c.whole);

@@ -4,7 +4,9 @@ Finds the application named Tessarin, checks that every control has a role
 and a name and that the banner describes the pattern it shows, converts
 through the fields' EditableText and the buttons' actions, reads the output's
 text, reads a message box, reads a field's context menu, presses buttons with the
-real keyboard, and opens 转换步骤 from the output's menu, reads it and copies it.
+real keyboard, opens 转换步骤 from the output's menu, reads it and copies it,
+and opens 比较各字序 from the bit fields' menu by keyboard, reads and ranks its
+rows and chooses one.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
 import subprocess
@@ -338,8 +340,9 @@ def main():
     if textof(output) != "+1":
         fail("Return in a field converted: the output reads %r" % textof(output))
     stepswindow(app, sign, mantissa, exponent, binary, output)
+    orderswindow(app, (signbit, exponentbits, fractionbits), output)
     print("AT-SPI: the window, its output, a message box, every menu, each time it opens, "
-          "and the steps window read as expected")
+          "the steps window and the orders window read as expected")
 
 
 def stepswindow(app, sign, mantissa, exponent, binary, output):
@@ -397,6 +400,72 @@ def stepswindow(app, sign, mantissa, exponent, binary, output):
             context=lambda: ": it holds %r" % (clipboard() or "")[:200])
     keyto(view, "Escape")
     waitfor("Esc to close the steps window",
+            lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def cells(table):
+    """The table's rows, each a list of its cells' names."""
+    names = [n.name for n in children(table) if n.getRoleName() == "table cell"]
+    columns = table.queryTable().nColumns
+    return [names[i:i + columns] for i in range(0, len(names), columns)]
+
+
+def orderswindow(app, bitfields, output):
+    """比较各字序, opened from the fraction bits' menu with the keyboard alone:
+    the registers from the clipboard, the rows read, ranked by 期望值, the
+    first chosen with Return; a double's row copied."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=b"4059 16457", check=True)
+    # The main window active again once the steps window has closed, as a click makes it.
+    xdotool("mousemove", "--sync", *map(str, centre(bitfields[2])), "click", "1")
+    item = focuseditem("比较各字序… in the fraction bits' menu",
+                       lambda: keyto(bitfields[2], "Menu"), "Up",
+                       lambda item: item.name == "比较各字序…")
+    words = [n.name.split("\t")[0] for n in children(item.parent) if n.getRoleName() == "menu item"]
+    if words[words.index("按字序粘贴寄存器") + 1] != "比较各字序…":
+        fail("比较各字序… does not follow 按字序粘贴寄存器: %r" % words)
+    xdotool("key", "Return")
+    window = waitfor("a window titled 比较各字序", lambda: toplevel(app, ["frame"], "比较各字序"))
+    for node in walk(window):
+        if node.getRoleName() in ("unknown", "invalid"):
+            fail("%s %r in the orders window has no proper role" % (node.getRoleName(), node.name))
+    registers = find(window, "text", "寄存器")
+    expected = find(window, "text", "期望值")
+    table = next((n for n in walk(window) if n.name == "各字序的读数"), None)
+    if table is None:
+        fail("no table named 各字序的读数: %s" % "\n".join(describe(window)))
+    if textof(registers) != "4059 16457":
+        fail("the registers read %r, not the clipboard's" % textof(registers))
+    waitfor("the four single rows", lambda: [r[0] for r in cells(table)] == [
+        "ABCD（大端，高字在前）", "CDAB（字交换）", "BADC（字节交换）", "DCBA（小端，内存顺序）"],
+        context=lambda: ": they read %r" % cells(table))
+    settext(expected, "3.14")
+    waitfor("CDAB first for 3.14",
+            lambda: cells(table)[0] == ["CDAB（字交换）", "0x40490FDB", "+3.141593", "规格化数", ""]
+            and cells(table)[1][4] == "不太可能",
+            context=lambda: ": the rows read %r" % cells(table))
+    status = [textof(n) or n.name for n in walk(window) if n.getRoleName() == "label"]
+    if not any("最接近期望值的在前" in text for text in status):
+        fail("the orders window does not say how its rows are ranked: %r" % status)
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "a", encoding="utf-8") as tree:
+            tree.write("\n".join(describe(window)) + "\n")
+
+    keyto(table, "Return")
+    waitfor("Return on the first row to write π into the bit fields",
+            lambda: [textof(f) for f in bitfields] == ["0", "10000000", "10010010000111111011011"])
+    waitfor("the written single to convert", lambda: textof(output) == "+3.141593")
+
+    settext(registers, "11544 21572 8699 16393")
+    waitfor("GHEFCDAB first for π as a double, reversed",
+            lambda: cells(table)[0][:3] == ["GHEFCDAB（字交换）", "0x400921FB54442D18",
+                                            "+3.1415926535897931"],
+            context=lambda: ": the rows read %r" % cells(table))
+    press(find(window, "push button", "复制十六进制"))
+    waitfor("复制十六进制 to copy the double's hex",
+            lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                   capture_output=True).stdout == b"0x400921FB54442D18")
+    keyto(registers, "Escape")
+    waitfor("Esc to close the orders window",
             lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 

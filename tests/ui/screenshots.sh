@@ -2,7 +2,9 @@
 # Draws the pictures that the README, the package and the metainfo show, from
 # the built program in a real X window under Xvfb and metacity: the window
 # after 3.14159 and 二进制, the same with the output's tooltip, whole, on a
-# plain desktop, and the steps window (转换步骤) of that conversion. With COMMITTED, each is compared with the committed one.
+# plain desktop, the steps window (转换步骤) of that conversion, and 比较各字序
+# for the registers 4059 16457 expecting 3.14. With COMMITTED, each is
+# compared with the committed one.
 #   screenshots.sh TESSARIN CLOSEWINDOW OUT-ROOT [COMMITTED-ROOT]
 # `./dev screenshots` draws them into the source tree itself.
 set -euo pipefail
@@ -13,7 +15,8 @@ committed=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Every picture, by its path in the source tree.
-pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/steps.png)
+pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/steps.png
+    docs/screenshots/orders.png)
 margin=16 # around the window and its tooltip
 
 for tool in xclip import compare identify xwininfo xprop xsetroot metacity; do
@@ -117,6 +120,24 @@ steps=$(waitwindow 转换步骤) || fail "Ctrl+T opened no window titled 转换�
 xdotool windowmove "$window" 0 0 windowmove "$steps" 340 40
 xdotool key ctrl+End Tab # its end: normalising, the exponent, the rounding, the result
 capture "$out/docs/screenshots/steps.png" -window "$steps"
+
+# 比较各字序 from the fraction bits' menu, the registers of π word-swapped on
+# the clipboard: its item comes third from the end, above the two steps;
+# 期望值 3.14, then the focus on the rows rather than a blinking caret.
+xdotool key Escape
+stepsclosed() { ! xwininfo -id "$steps" 2>/dev/null | grep -q IsViewable; }
+waitfor stepsclosed || fail "Esc did not close the steps window"
+printf '4059 16457' | xclip -i -selection clipboard
+read -r left top width height <<<"$(geometry "$window")" # moved for the steps
+at 144 214 && xdotool click 3
+waitfor popupshown || fail "no menu on the fraction bits"
+xdotool key Up Up Up Return
+orders=$(waitwindow 比较各字序) || fail "比较各字序… opened no window"
+xdotool key shift+Tab type 3.14
+xdotool key Tab
+xdotool windowmove "$window" 0 0 windowmove "$orders" 340 40
+xdotool mousemove 0 0
+capture "$out/docs/screenshots/orders.png" -window "$orders"
 
 closeandwait "$closewindow" "$window"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"

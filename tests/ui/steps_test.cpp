@@ -28,11 +28,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-// Failures show texts as they read.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << text.toStdString();
-}
-
 using tessarin::Direction;
 using tessarin::Precision;
 
@@ -204,6 +199,32 @@ TEST_F(Steps, TheRoundingStepComesIntoView) {
     // 十进制 has no rounding: from its top.
     click("Command1");
     EXPECT_EQ(view()->verticalScrollBar()->value(), 0);
+}
+
+// An undo back to fields with no whole pattern empties the output: no working
+// of a conversion the window no longer shows is offered, by the menu or the key.
+TEST_F(Steps, AnUndoThatEmptiesTheOutputTakesTheWorkingWithIt) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "the steps window open" : "the steps window closed");
+        fill({"", "", "", "0", "0111", ""});
+        QGuiApplication::clipboard()->setText("0x3F800000");
+        edit("Text5")->setFocus();
+        QTest::keyClick(edit("Text5"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        click("Command1");
+        ASSERT_EQ(output(), "+1");
+        ASSERT_TRUE(showsteps()->isEnabled());
+        if (open)
+            showsteps()->trigger();
+        QApplication::setActiveWindow(&form);
+        key("Text5", Qt::Key_Z);
+        ASSERT_EQ(output(), "");
+        EXPECT_FALSE(showsteps()->isEnabled());
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        for (QWidget* window : stepswindows())
+            EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(Steps, TextIsReadOnlyAndCopiesWhole) {
