@@ -22,7 +22,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,11 +85,12 @@ void StepsWindow::createcontrols() {
 
     picture = new RoundingPicture(this);
 
-    view = new QTextBrowser(this);
+    view = new QTextEdit(this);
     view->setObjectName(QStringLiteral("StepsText"));
     view->setAccessibleName(QStringLiteral("转换步骤"));
-    view->setOpenLinks(false);
-    // A caret to read by, as a screen reader's users expect; nothing to edit.
+    // Read-only text with a caret to read by, as a screen reader's users
+    // expect (a text browser would be read as one long label).
+    view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view->setTabChangesFocus(true); // nothing to type: Tab goes on to the buttons
     view->setPlaceholderText(QStringLiteral("没有可显示的转换步骤"));

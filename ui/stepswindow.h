@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTextBrowser;
+class QTextEdit;
 class RoundingPicture;
 
 // What a working is made from: nothing yet (or no more), the number 二进制
@@ -64,7 +64,7 @@ private:
     QRadioButton* twice;
     QButtonGroup* precision;
     RoundingPicture* picture;
-    QTextBrowser* view;
+    QTextEdit* view;
     QPushButton* copy;
     QPushButton* saving;
     QPushButton* printing;

@@ -65,7 +65,8 @@ Text spans(const Line& line) {
 } // namespace
 
 Text html(const Document& document) {
-    Text out = u"<html><body>";
+    // The charset said: a word processor pasting it reads UTF-8, not Latin-1.
+    Text out = u"<html><head><meta charset=\"utf-8\"></head><body>";
     for (const Block& block : document.blocks()) {
         switch (block.kind) {
         case Block::Kind::title:

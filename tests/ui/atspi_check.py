@@ -4,8 +4,8 @@ Finds the application named Tessarin, checks that every control has a role
 and a name and that the banner describes the pattern it shows, converts
 through the fields' EditableText and the buttons' actions, reads the output's
 text, reads a message box, reads a field's context menu, presses buttons with the
-real keyboard, opens 转换步骤 from the output's menu, reads it and copies it,
-and opens 比较各字序 from the bit fields' menu by keyboard, reads and ranks its
+real keyboard, opens 转换步骤 from the output's menu, reads it, its choices and
+its picture, works it toward zero and copies it, and opens 比较各字序 from the bit fields' menu by keyboard, reads and ranks its
 rows and chooses one.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
@@ -346,7 +346,8 @@ def main():
 
 
 def stepswindow(app, sign, mantissa, exponent, binary, output):
-    """转换步骤, opened from the output's menu, read, copied whole, closed by Esc."""
+    """转换步骤, opened from the output's menu, read, its choices and picture
+    read, worked toward zero, copied whole as plain and rich text, closed by Esc."""
     settext(sign, "+")
     settext(mantissa, "0.1")
     settext(exponent, "0")
@@ -381,26 +382,62 @@ def stepswindow(app, sign, mantissa, exponent, binary, output):
     press(steps[0])
     window = waitfor("a window titled 转换步骤", lambda: toplevel(app, ["frame"], "转换步骤"))
     view = find(window, "text", "转换步骤")
-    text = waitfor("the steps to show", lambda: textof(view))
-    for line in ("二进制：0.0(0011)…", "保护位 G = 1，舍入位 R = 1，粘滞位 S = 1",
-                 "32 位：0011 1101 1100 1100 1100 1100 1100 1101 = 3DCCCCCDH", "机器数：3DCCCCCDH"):
-        if line not in text:
-            fail("the steps window does not read %r; it reads %r" % (line, text))
+    readsteps(view, "3DCCCCCDH", ("二进制：0.0(0011)…", "保护位 G = 1，舍入位 R = 1，粘滞位 S = 1",
+                                  "32 位：0011 1101 1100 1100 1100 1100 1100 1101 = 3DCCCCCDH"))
     if view.getState().contains(pyatspi.STATE_EDITABLE):
         fail("the steps can be edited")
 
+    # The choices, each named, and the picture of the rounding described.
+    rounding = find(window, "combo box", "就近舍入（偶数）") # named by its choice, labelled by its label
+    labels = [r.getTarget(0).name for r in rounding.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    if labels != ["舍入方式："]:
+        fail("the directions are labelled by %r" % labels)
+    single, double = (find(window, "radio button", n) for n in ("单精度", "双精度"))
+    if not single.getState().contains(pyatspi.STATE_CHECKED):
+        fail("单精度 is not the precision chosen")
+    if not rounding.description.startswith("二进制的步骤按这里选的舍入方式"):
+        fail("舍入方式 is described %r" % rounding.description)
+    picture = find(window, "image", "舍入示意")
+    described = "输入值 0.1 位于下邻 0.09999999403… 与上邻 0.1000000014… 之间"
+    if not picture.description.startswith(described):
+        fail("the rounding picture is described %r" % picture.description)
+
+    # Toward zero from the keyboard, back from the text to the directions: the
+    # working and the picture follow.
+    keyto(view, "shift+Tab", "shift+Tab", "Down")
+    readsteps(view, "3DCCCCCCH", ("4. 舍入：向零舍入",))
+    waitfor("the picture to send 0.1 to the lower neighbour",
+            lambda: "向零舍入：结果为下邻，3DCCCCCCH" in picture.description,
+            context=lambda: ": it is described %r" % picture.description)
+
+    # 全部复制: plain text and rich text for a word processor.
     press(find(window, "push button", "全部复制"))
 
-    def clipboard():
-        got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-                             text=True, timeout=5)
-        return got.stdout if got.returncode == 0 else None
+    def clipboard(target):
+        got = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
+                             capture_output=True, text=True, timeout=5)
+        return got.stdout if got.returncode == 0 else ""
 
-    waitfor("the clipboard to hold the steps", lambda: clipboard() == text,
-            context=lambda: ": it holds %r" % (clipboard() or "")[:200])
+    waitfor("the clipboard to hold the steps toward zero",
+            lambda: "= 3DCCCCCCH" in clipboard("UTF8_STRING"),
+            context=lambda: ": it holds %r" % clipboard("UTF8_STRING")[:200])
+    if "text/html" not in clipboard("TARGETS").split():
+        fail("the clipboard offers no rich text: %r" % clipboard("TARGETS"))
+    html = clipboard("text/html")
+    if "3DCCCCCCH" not in html or "<span" not in html:
+        fail("the clipboard's rich text reads %r" % html[:200])
     keyto(view, "Escape")
     waitfor("Esc to close the steps window",
             lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def readsteps(view, machine, lines):
+    """The steps window's text once it shows `machine`, holding each line."""
+    text = waitfor("the steps of " + machine, lambda: machine in (textof(view) or "") and textof(view))
+    for line in lines:
+        if line not in text:
+            fail("the steps window does not read %r; it reads %r" % (line, text))
 
 
 def cells(table):

@@ -23,7 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
@@ -64,7 +64,7 @@ protected:
     template <typename T> T* part(const char* name) {
         return window() ? window()->findChild<T*>(QLatin1String(name)) : nullptr;
     }
-    QTextBrowser* view() { return part<QTextBrowser>("StepsText"); }
+    QTextEdit* view() { return part<QTextEdit>("StepsText"); }
     QString text() { return view()->toPlainText(); }
     QComboBox* rounding() { return part<QComboBox>("Rounding"); }
     QRadioButton* twice() { return part<QRadioButton>("Double"); }
@@ -325,7 +325,7 @@ TEST(StepsWindowAlone, ShowsNothingWithNoWorking) {
     StepsWindow steps(&owner);
     steps.setsource(NoWorking{});
     steps.open();
-    auto* view = steps.findChild<QTextBrowser*>("StepsText");
+    auto* view = steps.findChild<QTextEdit*>("StepsText");
     EXPECT_TRUE(view->toPlainText().isEmpty());
     EXPECT_EQ(view->placeholderText(), "没有可显示的转换步骤");
     for (const char* name : {"CopySteps", "SaveSteps", "PrintSteps", "Rounding", "Double"})
