@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -164,7 +165,7 @@ void RoundingPicture::paintEvent(QPaintEvent*) {
         painter.setPen(colour);
         const qreal w = QFontMetricsF(painter.font()).horizontalAdvance(words);
         qreal from = align & Qt::AlignLeft ? x - 2 : align & Qt::AlignRight ? x - w + 2 : x - w / 2;
-        from = std::clamp(from, 2.0, std::max(2.0, width() - w - 2));
+        from = std::clamp(from, 4.0, std::max(4.0, width() - w - 4));
         painter.drawText(QRectF(from, y, w + 1, line), Qt::AlignLeft | Qt::AlignVCenter, words);
     };
 
@@ -213,21 +214,24 @@ void RoundingPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(faint, 1, Qt::DashLine));
     painter.drawLine(QPointF(middle, axis - kTick + 2), QPointF(middle, axis + kTick - 2));
 
-    // The value, and an arrow below the line to where it goes.
+    // The value, and an arrow below the line to where it goes, unless it
+    // lies on that neighbour already as far as the eye can tell.
     const qreal at = left + s.position * (right - left);
     const qreal to = s.toupper ? right : left;
-    QPainterPath arrow(QPointF(at, axis + 5));
-    const QPointF bend((at + to) / 2, axis + kArrow + 4), end(to, axis + 5);
-    arrow.quadTo(bend, end);
-    painter.setPen(QPen(kDecision, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(arrow);
-    const QLineF back(end, bend);
-    for (qreal turn : {-28.0, 28.0}) {
-        QLineF barb = back;
-        barb.setLength(7);
-        barb.setAngle(back.angle() + turn);
-        painter.drawLine(barb);
+    if (std::abs(to - at) >= 8) {
+        QPainterPath arrow(QPointF(at, axis + 5));
+        const QPointF bend((at + to) / 2, axis + kArrow + 4), end(to, axis + 5);
+        arrow.quadTo(bend, end);
+        painter.setPen(QPen(kDecision, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(arrow);
+        const QLineF back(end, bend);
+        for (qreal turn : {-28.0, 28.0}) {
+            QLineF barb = back;
+            barb.setLength(7);
+            barb.setAngle(back.angle() + turn);
+            painter.drawLine(barb);
+        }
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kValue);

@@ -79,6 +79,10 @@ void StepsWindow::createcontrols() {
     twice = new QRadioButton(qtext(tessarin::precisionname(Precision::double_)), this);
     twice->setObjectName(QStringLiteral("Double"));
     single->setChecked(true);
+    // The two are one stop for Tab, from either side, at the one checked, so
+    // that an arrow key chooses the other (the toolkit moves the stop to
+    // whichever has had the focus).
+    twice->setFocusPolicy(Qt::FocusPolicy(twice->focusPolicy() & ~Qt::TabFocus));
     precision = new QButtonGroup(this);
     precision->addButton(single);
     precision->addButton(twice);

@@ -38,12 +38,20 @@ Text escaped(const Text& text) {
     return out;
 }
 
+// A product is one term, "1.49 × 10^-9", "(2 - 2^-23) × 2^127": no line
+// breaks beside its sign.
+Text bound(Text text) {
+    for (std::size_t at = 0; (at = text.find(u" × ", at)) != Text::npos; at += 3)
+        text.replace(at, 3, u"\u00a0×\u00a0");
+    return text;
+}
+
 Text spans(const Line& line) {
     Text out;
     for (const Span& span : line) {
         switch (span.kind) {
         case Span::Kind::text:
-            out += escaped(span.text);
+            out += bound(escaped(span.text));
             break;
         case Span::Kind::code:
             out += u"<span style=\"font-family:'DejaVu Sans "

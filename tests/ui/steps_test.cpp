@@ -315,6 +315,13 @@ TEST_F(Steps, KeyboardReachesEveryControl) {
     }
     EXPECT_EQ(order, QStringList({"Single", "StepsText", "CopySteps", "SaveSteps", "PrintSteps",
                                   "CloseSteps", "Rounding"}));
+    // Back from the text to the precision chosen; an arrow chooses the other.
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "Single");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(twice()->isChecked());
+    EXPECT_TRUE(text().contains("双精度"));
     for (const char* name : {"SaveSteps", "PrintSteps"})
         EXPECT_FALSE(part<QPushButton>(name)->shortcut().isEmpty()) << name;
 }
