@@ -251,7 +251,7 @@ void StepsWindow::saveas() {
                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                        pdf + QStringLiteral(";;") + md);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf")); // a name without one takes the kind chosen
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(filter == md ? QStringLiteral("md") : QStringLiteral("pdf"));
     });

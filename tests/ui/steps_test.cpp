@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -287,6 +288,26 @@ TEST_F(Steps, SavesMarkdownAndPdf) {
     EXPECT_FALSE(window()->save(nowhere, &reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// Through the dialog: a name without a suffix takes the kind chosen.
+TEST_F(Steps, SavesThroughTheDialog) {
+    open({"+", "0.1", "0"});
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // The kind chosen from the dialog's list, as a user chooses it.
+        auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (kinds)
+            QTest::keyClick(kinds, Qt::Key_Down);
+        dialog->selectFile(folder.filePath("作业"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(part<QPushButton>("SaveSteps"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(folder.filePath("作业.md")));
 }
 
 // 打印… asks the desktop's print dialog; cancelled, it prints nothing.
