@@ -66,8 +66,8 @@ void StepsWindow::createcontrols() {
     direction->setObjectName(QStringLiteral("Rounding"));
     direction->setAccessibleName(QStringLiteral("舍入方式"));
     for (Direction d : tessarin::alldirections) {
-        if (!tessarin::isieeedirection(d) && tessarin::isieeedirection(Direction(int(d) - 1)))
-            direction->insertSeparator(direction->count()); // the books' own, after IEEE 754's
+        if (d == Direction::nearestaway) // the books' own two, after IEEE 754's four
+            direction->insertSeparator(direction->count());
         direction->addItem(qtext(tessarin::directionname(d)), int(d));
     }
     directionlabel = new QLabel(QStringLiteral("舍入方式："), this);
