@@ -182,17 +182,23 @@ void StepsWindow::rework() {
     stale = false;
     std::optional<RoundingScene> scene;
     const bool encoding = std::holds_alternative<tessarin::TypedNumber>(source);
-    if (encoding) {
-        auto chosen = static_cast<Direction>(direction->currentData().toInt());
-        Precision width = twice->isChecked() ? Precision::double_ : Precision::single;
-        tessarin::EncodeWorking w =
-            tessarin::encodeworking(std::get<tessarin::TypedNumber>(source), width, chosen);
-        working = tessarin::phrase(w);
-        scene = roundingscene(w);
-    } else if (const auto* decoded = std::get_if<tessarin::DecodeWorking>(&source)) {
-        working = tessarin::phrase(*decoded);
-    } else {
+    working = {};
+    try {
+        if (encoding) {
+            auto chosen = static_cast<Direction>(direction->currentData().toInt());
+            Precision width = twice->isChecked() ? Precision::double_ : Precision::single;
+            tessarin::EncodeWorking w =
+                tessarin::encodeworking(std::get<tessarin::TypedNumber>(source), width, chosen);
+            working = tessarin::phrase(w);
+            scene = roundingscene(w);
+        } else if (const auto* decoded = std::get_if<tessarin::DecodeWorking>(&source)) {
+            working = tessarin::phrase(*decoded);
+        }
+    } catch (...) {
+        // A fault in the core leaves nothing to show, as the main window
+        // answers one with a Message; it never ends the program.
         working = {};
+        scene.reset();
     }
     const bool any = !working.blocks().empty();
 

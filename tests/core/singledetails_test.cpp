@@ -201,6 +201,7 @@ TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
         {u"+", u"1.000000012345", u"0", "1.234E-08"},    // digits of the error tie: to even
         {u"+", u"2", u"0.5", "≈-7.67E-08"}, // a fractional power: no finite text holds it
         {u"+", u"1", u"-0.25", "≈-7.245E-09"},
+        {u"+", u"0", u"44016.37", "≈0"}, // zero, at a power past the extended range too
     };
     for (auto c : cases)
         EXPECT_EQ(errorof(c.sign, c.mantissa, c.exponent), c.error)

@@ -412,6 +412,9 @@ TEST(Working, DecodeCases) {
         {{u"0", u"01111111", u"2"}, "计作 2 × 2^-1"},
         {{u"0", u"01111110", u"e-999"}, "出现了除数为零的情况"},
         {{u"0", u"0111111\u200B1", u"00000000000000000000001"}, "最短写法"},
+        // Read whole the fraction is a number beyond range; 十进制 weighs it past
+        // the integer part only.
+        {{u"0", u"10000010", u"601e70195713876"}, "1.尾数 × 2^e = 33"},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(utf8(c.fields.exponentbits) + " " + utf8(c.fields.fractionbits));
