@@ -107,7 +107,7 @@ QString narrowtext(const tessarin::NarrowValue& value) {
 void addnarrower(QString& summary, const tessarin::NarrowRoundings& narrower) {
     addline(summary,
             narrower.fromsingle ? u"由单精度值舍入到其他格式（双精度恰好等于它）："
-                                : u"由输入值直接舍入到其他格式（各舍入一次，平局取偶）：",
+                                : u"由输入值直接舍入到其他格式（各舍入一次，中间值取偶）：",
             {});
     addline(summary, u"双精度（binary64）：", narrowtext(narrower.doubleprecision));
     addline(summary, u"半精度（binary16）：", narrowtext(narrower.half));

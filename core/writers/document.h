@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace tessarin {
@@ -15,6 +16,37 @@ namespace tessarin {
 // How a span is set apart: the bit fields' colours, and the bits the
 // rounding looks at.
 enum class Tone { plain, sign, exponent, fraction, guard, round, sticky };
+
+// The colour a tone is set in, by name and as RGB hex: the banner's middle
+// tones, which read on a light and a dark window alike, and one for the
+// rounding's bits and decision. Nothing for plain.
+struct ToneColour {
+    std::u16string_view name; // "signfield"
+    std::u16string_view hex;  // "D0503F"
+};
+inline constexpr ToneColour kToneColours[] = {
+    {u"signfield", u"D0503F"},
+    {u"exponentfield", u"25A383"},
+    {u"fractionfield", u"4F86C9"},
+    {u"roundingbit", u"C77C12"},
+};
+constexpr const ToneColour* tonecolour(Tone tone) {
+    switch (tone) {
+    case Tone::sign:
+        return &kToneColours[0];
+    case Tone::exponent:
+        return &kToneColours[1];
+    case Tone::fraction:
+        return &kToneColours[2];
+    case Tone::guard:
+    case Tone::round:
+    case Tone::sticky:
+        return &kToneColours[3];
+    case Tone::plain:
+        break;
+    }
+    return nullptr;
+}
 
 struct Span {
     enum class Kind {

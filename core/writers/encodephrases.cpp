@@ -2,6 +2,7 @@
 #include "writers/phrases.h"
 
 #include "conversion/conversion.h"
+#include "numbers/primitives.h"
 
 namespace tessarin {
 namespace {
@@ -32,7 +33,7 @@ void readstep(Document& d, const ReadRecord& read) {
         Line line{words(u"读入的尾数：")};
         for (Span& s : decimalspans(read.number, kReadDigits))
             line.push_back(s);
-        line.push_back(words(u"，10 的幂 x = " + ascii(std::to_string(read.power))));
+        line.push_back(words(u"，10 的幂 x = " + numtext(read.power)));
         d.line(line);
     } else {
         Line line{words(u"读入的数：")};
@@ -170,9 +171,12 @@ void expansionstep(Steps& steps, const EncodeWorking& w) {
                (x.remainderleft ? u"，这里写出舍入所需的位。" : u"。") + of);
     else if (x.periodwritten())
         d.line(u"小数部分无限循环：括号内为循环节，周期 " + number(period) + u" 位。" + of);
+    else if (period == UINT64_MAX)
+        d.line({words(u"小数部分无限循环，周期 4 × "), power(u"5", number(x.fivepower - 1)),
+                words(u" 位，太长不全写出；这里写出舍入所需的 " + number(x.fractionbits.size()) +
+                      u" 位。" + of)});
     else
-        d.line(u"小数部分无限循环，周期 " +
-               (period == UINT64_MAX ? u"4 × 5^" + number(x.fivepower - 1) : number(period)) +
+        d.line(u"小数部分无限循环，周期 " + number(period) +
                u" 位，太长不全写出；这里写出舍入所需的 " + number(x.fractionbits.size()) +
                u" 位。" + of);
 }

@@ -3,24 +3,15 @@
 namespace tessarin {
 namespace {
 
-// The banner's middle tones, which read on a light and a dark window alike;
-// the rounding's bits underlined in the colour of the decision.
-std::u16string_view style(Tone tone) {
-    switch (tone) {
-    case Tone::sign:
-        return u"color:#d0503f;";
-    case Tone::exponent:
-        return u"color:#25a383;";
-    case Tone::fraction:
-        return u"color:#4f86c9;";
-    case Tone::guard:
-    case Tone::round:
-    case Tone::sticky:
-        return u"color:#c77c12;font-weight:bold;text-decoration:underline;";
-    case Tone::plain:
-        break;
-    }
-    return u"";
+// A tone's colour; the rounding's bits also bold and underlined.
+Text style(Tone tone) {
+    const ToneColour* colour = tonecolour(tone);
+    if (!colour)
+        return {};
+    Text out = u"color:#" + Text(colour->hex) + u";";
+    if (tone == Tone::guard || tone == Tone::round || tone == Tone::sticky)
+        out += u"font-weight:bold;text-decoration:underline;";
+    return out;
 }
 
 Text escaped(const Text& text) {

@@ -63,24 +63,6 @@ Text escaped(const Text& text) {
     return out;
 }
 
-std::u16string_view colour(Tone tone) {
-    switch (tone) {
-    case Tone::sign:
-        return u"signfield";
-    case Tone::exponent:
-        return u"exponentfield";
-    case Tone::fraction:
-        return u"fractionfield";
-    case Tone::guard:
-    case Tone::round:
-    case Tone::sticky:
-        return u"roundingbit";
-    case Tone::plain:
-        break;
-    }
-    return u"";
-}
-
 Text spans(const Line& line) {
     Text out;
     for (const Span& span : line) {
@@ -90,9 +72,9 @@ Text spans(const Line& line) {
             break;
         case Span::Kind::code: {
             Text digits = u"\\texttt{" + escaped(span.text) + u"}";
-            out += span.tone == Tone::plain
-                       ? digits
-                       : u"\\textcolor{" + Text(colour(span.tone)) + u"}{" + digits + u"}";
+            out += span.tone == Tone::plain ? digits
+                                            : u"\\textcolor{" + Text(tonecolour(span.tone)->name) +
+                                                  u"}{" + digits + u"}";
             break;
         }
         case Span::Kind::power:
@@ -111,13 +93,11 @@ Text spans(const Line& line) {
 Text latex(const Document& document) {
     Text out = u"\\documentclass{ctexart}\n"
                u"\\usepackage[margin=2cm]{geometry}\n"
-               u"\\usepackage{xcolor}\n"
-               u"\\definecolor{signfield}{HTML}{D0503F}\n"
-               u"\\definecolor{exponentfield}{HTML}{25A383}\n"
-               u"\\definecolor{fractionfield}{HTML}{4F86C9}\n"
-               u"\\definecolor{roundingbit}{HTML}{C77C12}\n"
-               u"\\setlength{\\parindent}{0pt}\n"
-               u"\\begin{document}\n";
+               u"\\usepackage{xcolor}\n";
+    for (const ToneColour& colour : kToneColours)
+        out += u"\\definecolor{" + Text(colour.name) + u"}{HTML}{" + Text(colour.hex) + u"}\n";
+    out += u"\\setlength{\\parindent}{0pt}\n"
+           u"\\begin{document}\n";
     for (const Block& block : document.blocks()) {
         switch (block.kind) {
         case Block::Kind::title:

@@ -456,7 +456,7 @@ TEST(Working, Writers) {
         << latex;
     EXPECT_NE(latex.find("\\end{document}"), std::string::npos);
     std::string html = utf8(write(d, Writer::html));
-    EXPECT_NE(html.find("color:#d0503f;\">0</span>"), std::string::npos) << html;
+    EXPECT_NE(html.find("color:#D0503F;\">0</span>"), std::string::npos) << html;
     EXPECT_NE(html.find("2<sup>-4</sup>"), std::string::npos) << html;
     EXPECT_NE(html.find("<td colspan=\"9\""), std::string::npos) << html;
 }

@@ -86,7 +86,7 @@ TEST(SingleSummary, NarrowerFormatsAfterEncoding) {
     std::string pi = encoded({u"+", u"3.14159", u"0"});
     EXPECT_TRUE(has(pi, "\n\n舍入误差（输入值减存储值）：-1.184E-07\n"
                         "IEEE 754 异常（舍入后检测极小）：不精确\n\n"
-                        "由输入值直接舍入到其他格式（各舍入一次，平局取偶）：\n"
+                        "由输入值直接舍入到其他格式（各舍入一次，中间值取偶）：\n"
                         "双精度（binary64）：0x400921F9F01B866E = 3.14159（不精确）\n"
                         "半精度（binary16）：0x4248 = 3.140625（不精确）\n"
                         "bfloat16：0x4049 = 3.140625（不精确）\n"
