@@ -305,9 +305,6 @@ ArithmeticWorking arithmeticworking(const Operand& x, Operation operation, const
         Arithmetic<binary32>{w}.run();
     else
         Arithmetic<binary64>{w}.run();
-    if (w.result.isfinite())
-        w.value = exactdecimal(Dyadic{w.result.negative, w.result.significand,
-                                      w.result.exponent - shapeof(w.precision).fractionbits});
     return w;
 }
 

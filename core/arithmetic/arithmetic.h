@@ -143,10 +143,9 @@ struct ArithmeticWorking {
     std::optional<SubnormalStep> subnormal;
     std::optional<RoundingStep> rounding;
     std::optional<RangeStep> range;
-    // The result: its machine number, taken apart, its exact value (真值;
-    // nothing for infinities and NaN) and the exceptions raised.
+    // The result: its machine number taken apart, with its 真值, and the
+    // exceptions raised.
     Operand result;
-    std::optional<ExactDecimal> value;
     Exceptions raised;
 };
 

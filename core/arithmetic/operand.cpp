@@ -36,6 +36,8 @@ template <typename Format> Operand takeapart(std::uint64_t bits) {
                                    : OperandKind::zero;
     if (out.kind == OperandKind::subnormal)
         out.leadingzeros = Format::kFractionBits + 1 - bitwidth(out.significand);
+    out.value =
+        exactdecimal(Dyadic{out.negative, out.significand, out.exponent - Format::kFractionBits});
     return out;
 }
 
@@ -59,6 +61,7 @@ template <typename Format> OperandReading machinenumber(std::u16string_view text
         return {std::nullopt, wrong};
     OperandReading out{takeapart<Format>(bits), std::nullopt};
     out.operand->machinenumber = true;
+    out.operand->typed = Text(text);
     return out;
 }
 
@@ -83,6 +86,7 @@ template <typename Format> OperandReading readin(const Text& text) {
                 std::is_same_v<Format, binary32> ? msgOperandBeyondSingle : msgOperandBeyondDouble};
     OperandReading out{takeapart<Format>(decision.bits), std::nullopt};
     out.operand->rounded = decision.raised.inexact;
+    out.operand->typed = Text(trimmed);
     return out;
 }
 

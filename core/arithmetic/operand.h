@@ -7,6 +7,7 @@
 
 #include "conversion/conversion.h"
 #include "formats/precision.h"
+#include "numbers/exactdecimal.h"
 #include "text/text.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ struct Operand {
     // How far a subnormal's significand moves left to 1.f (its exponent down
     // as far): 0 for the others.
     int leadingzeros = 0;
+    std::optional<ExactDecimal> value; // 真值, every digit: for a finite operand
+    Text typed;                        // the text it was read from, blanks around it dropped
 
     bool isfinite() const { return kind != OperandKind::infinity && !isnan(); }
     bool isnan() const {

@@ -139,8 +139,8 @@ TEST(ArithmeticSteps, PointOnePlusPointTwo) {
     EXPECT_EQ(w.result.bits, 0x3E99999Au);
     EXPECT_TRUE(w.raised.inexact);
     EXPECT_FALSE(w.raised.underflow || w.raised.overflow);
-    ASSERT_TRUE(w.value);
-    EXPECT_EQ(w.value->digits, "300000011920928955078125");
+    ASSERT_TRUE(w.result.value);
+    EXPECT_EQ(w.result.value->digits, "300000011920928955078125");
 }
 
 // 1 + 1e-8: 27 places apart, every bit of the smaller past the round bit.
