@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "printers.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -83,9 +84,20 @@ int refuse(const char* why, const char* argument) {
     return 2;
 }
 
+// The options that print and open no window, each with its own arguments.
+struct Printer {
+    std::string_view option;
+    int (*run)(int argc, char* argv[]);
+};
+constexpr Printer printers[] = {{"--steps", stepscommand}, {"--steps-bits", stepscommand}};
+
 } // namespace
 
 std::optional<int> readcommandline(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        for (const Printer& printer : printers)
+            if (argv[i] == printer.option)
+                return printer.run(argc, argv);
     bool platformgiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view name = optionname(argv[i]);

@@ -12,7 +12,10 @@
 //   core_bench [ROUNDS]   (default 61)
 #include "arithmetic/arithmetic.h"
 #include "conversion/conversion.h"
-#include "working/conversionsteps.h"
+#include "working/decodeworking.h"
+#include "working/encodeworking.h"
+#include "writers/phrases.h"
+#include "writers/writers.h"
 
 #include <algorithm>
 #include <array>
@@ -327,10 +330,14 @@ int main(int argc, char* argv[]) {
                     t / digits);
     }
 
-    // The working 转换步骤 shows, built after each conversion, the conversion
-    // included; its goal is 100 ms for a 10000-character mantissa.
+    // The working 转换步骤 shows, built after each conversion as the window
+    // shows it (records, phrasing, rich text), the conversion included; its
+    // goal is 100 ms for a 10000-character mantissa.
     std::printf("%-26s %10s\n", "the working (steps)", "us");
-    auto steps = [](const DecimalFields& f) { return encodesteps(encodesingle(f)); };
+    auto steps = [](const DecimalFields& f) {
+        auto working = encodeworking(encodesingle(f));
+        return working ? html(phrase(*working)).size() : 0;
+    };
     struct Working {
         const char* label;
         DecimalFields fields;
@@ -351,7 +358,10 @@ int main(int argc, char* argv[]) {
     std::vector<BinaryFields> pattern(100, {u"0", u"01111111", u"00000000000000000000001"});
     std::vector<double> samples;
     for (int n = 0; n < 21; ++n)
-        samples.push_back(pass(pattern, [](const BinaryFields& f) { return decodesteps(f); }));
+        samples.push_back(pass(pattern, [](const BinaryFields& f) {
+            auto working = decodeworking(f, decodesingle(f));
+            return working ? html(phrase(*working)).size() : 0;
+        }));
     std::printf("  %-24s %10.1f\n", "decoding a pattern", quantile(samples, 0.5) / 1000);
 
     // The 浮点运算 window's working of a pair, both operands read from their

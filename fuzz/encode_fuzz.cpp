@@ -1,8 +1,8 @@
 // encodesingle on arbitrary sign, mantissa and exponent texts.
+#include "details/narrowrounding.h"
 #include "fuzzinput.h"
 #include "oracle.h"
 #include "outcomes.h"
-#include "details/narrowrounding.h"
 #include "text/characters.h"
 #include "texts.h"
 

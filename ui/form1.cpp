@@ -14,7 +14,10 @@
 #include "screenfit.h"
 #include "stepping.h"
 #include "wholecharacters.h"
-#include "working/conversionsteps.h"
+#include "working/decodeworking.h"
+#include "working/encodeworking.h"
+#include "writers/phrases.h"
+#include "writers/writers.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -185,9 +188,8 @@ void Form1::Command2_Click() {
                                        Text2->text().toStdU16String(),
                                        Text3->text().toStdU16String()};
         auto outcome = tessarin::encodesingle(fields);
-        std::optional<tessarin::EncodeSteps> steps = tessarin::encodesteps(outcome);
-        if (steps) // an overflow too: its working says why
-            Label2->showsteps(qtext(steps->text));
+        if (auto working = tessarin::encodeworking(outcome)) // an overflow too: it says why
+            Label2->showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
         if (outcome.message) {
             showmessage(this, *outcome.message);
             return;
@@ -210,8 +212,8 @@ void Form1::Command1_Click() {
             return;
         Label2->setText(qtext(outcome.output()));
         Label2->showdetails(tessarin::decodeddetails(outcome));
-        if (auto steps = tessarin::decodesteps(fields))
-            Label2->showsteps(qtext(steps->text));
+        if (auto working = tessarin::decodeworking(fields, outcome))
+            Label2->showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

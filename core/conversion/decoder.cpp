@@ -159,7 +159,8 @@ DecodeOutcome decodeshown(const BinaryFields& fields) noexcept {
         const Text& fraction = fields.fractionbits;
         if (binary32::isdenormalfield(field)) {
             // Zero and subnormals carry no leading 1.
-            double magnitude = fractionvalue(fraction) * powerof2(binary32::kSmallestNormalExponent);
+            double magnitude =
+                fractionvalue(fraction) * powerof2(binary32::kSmallestNormalExponent);
             if (magnitude == 0)
                 return written(sign, u"0");
             return output(sign, magnitude);

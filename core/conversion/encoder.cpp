@@ -158,6 +158,7 @@ namespace {
 // working can say why it overflows.
 void signfailed(TypedNumber& typed, const Text& sign) {
     if (visibletext(sign) == u"-") {
+        typed.negativesign = true;
         typed.exact.negative = !typed.exact.negative;
         typed.scaled = -typed.scaled;
     }
@@ -190,6 +191,7 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
             v = s;
         } else if (sign == u"-") {
             v = -s;
+            typed.negativesign = true;
             typed.exact.negative = !typed.exact.negative;
             typed.scaled = -typed.scaled;
         } else {

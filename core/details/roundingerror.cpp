@@ -34,25 +34,25 @@ struct Difference {
 };
 
 // typed − stored exactly, both made whole by the same 10^a × 2^b.
-Difference exacterror(const DecimalNumber& typed, Single stored) {
+Difference exacterror(const DecimalNumber& typed, const Dyadic& stored) {
     std::string typeddigits(typed.digits.begin(), typed.digits.end());
-    if (stored.iszero()) // nothing stored: the error is the typed value
+    if (stored.significand == 0) // nothing stored: the error is the typed value
         return {typed.negative, typeddigits, typed.exponent};
 
     std::int64_t a = std::max<std::int64_t>(0, -typed.exponent);
-    std::int64_t b = std::max(0, -stored.power());
+    std::int64_t b = std::max(0, -stored.power);
     BigNumber t = BigNumber::fromdigits(typeddigits);
     t.multiplypowerof10(static_cast<std::size_t>(typed.exponent + a))
         .shiftleft(static_cast<std::size_t>(b));
-    BigNumber s(stored.significand());
-    s.shiftleft(static_cast<std::size_t>(stored.power() + b))
+    BigNumber s(stored.significand);
+    s.shiftleft(static_cast<std::size_t>(stored.power + b))
         .multiplypowerof10(static_cast<std::size_t>(a));
     int order = compare(t, s);
     if (order == 0)
         return {};
     // Both have the same sign (the stored value is the typed one rounded), so
     // the error has the stored sign when the typed magnitude is the larger.
-    bool negative = (order > 0) == stored.negative();
+    bool negative = (order > 0) == stored.negative;
     // |t − s| / (10^a × 2^b) = |t − s| × 5^b / 10^(a + b)
     BigNumber difference = distance(t, s);
     difference.multiplypowerof5(static_cast<std::size_t>(b));
@@ -61,7 +61,7 @@ Difference exacterror(const DecimalNumber& typed, Single stored) {
 
 // The error for a fractional power of ten, whose value no finite text holds:
 // in extended precision, far finer than the single's rounding.
-Text approximateerror(const DecimalNumber& typed, double x, Single stored) {
+Text approximateerror(const DecimalNumber& typed, double x, const Dyadic& stored) {
     std::string text(typed.digits.begin(), typed.digits.end());
     text += 'e';
     text += std::to_string(typed.exponent);
@@ -69,7 +69,8 @@ Text approximateerror(const DecimalNumber& typed, double x, Single stored) {
     long double t = m * std::pow(10.0L, static_cast<long double>(x));
     if (typed.negative)
         t = -t;
-    long double error = t - static_cast<long double>(stored.value());
+    long double magnitude = std::ldexp(static_cast<long double>(stored.significand), stored.power);
+    long double error = t - (stored.negative ? -magnitude : magnitude);
     if (error == 0)
         return u"0";
     std::array<char, 64> buffer{};
@@ -86,7 +87,7 @@ Text approximateerror(const DecimalNumber& typed, double x, Single stored) {
 
 } // namespace
 
-RoundingError roundingerror(const TypedNumber& typed, Single stored) {
+RoundingError roundingerror(const TypedNumber& typed, const Dyadic& stored) {
     using Bound = RoundingError::Bound;
     if (typed.fractionalpower)
         return {Bound::approximate, approximateerror(typed.exact, typed.power, stored)};
@@ -99,6 +100,11 @@ RoundingError roundingerror(const TypedNumber& typed, Single stored) {
     if (!error.digits.empty() && error.leading() >= certain)
         return {Bound::approximate, error.text()};
     return {Bound::below, widen(join({"1", exponenttext(certain + 1)}))};
+}
+
+RoundingError roundingerror(const TypedNumber& typed, Single stored) {
+    return roundingerror(typed, Dyadic{stored.negative(),
+                                       stored.iszero() ? 0 : stored.significand(), stored.power()});
 }
 
 } // namespace tessarin

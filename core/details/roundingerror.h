@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formats/single.h"
+#include "numbers/exactdecimal.h"
 #include "reading/typednumber.h"
 #include "text/text.h"
 
@@ -24,5 +25,7 @@ struct RoundingError {
 //   + 3.14159 E 0   ->  exact, -1.184E-07
 //   + 2 E 0.5       ->  approximate, -7.67E-08
 RoundingError roundingerror(const TypedNumber& typed, Single stored);
+// The same for a finite value of any format, |stored| = significand × 2^power.
+RoundingError roundingerror(const TypedNumber& typed, const Dyadic& stored);
 
 } // namespace tessarin

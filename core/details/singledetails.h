@@ -4,11 +4,11 @@
 #pragma once
 
 #include "conversion/conversion.h"
+#include "details/narrowrounding.h"
 #include "details/neighbours.h"
 #include "details/roundingerror.h"
 #include "details/valuetexts.h"
 #include "formats/single.h"
-#include "details/narrowrounding.h"
 
 #include <optional>
 

@@ -25,11 +25,8 @@ Text hexpattern(Single pattern) {
 Text exactvalue(Single pattern) {
     if (!pattern.isfinite())
         return {};
-    ExactDecimal exact = exactdecimal({pattern.negative(), pattern.significand(), pattern.power()});
-    std::string_view sign = exact.negative ? "-" : "";
-    if (exact.digits.empty())
-        return widen(join({sign, "0"}));
-    return widen(join({sign, alldigits(exact.digits, exact.exponent)}));
+    return decimaltext(Dyadic{pattern.negative(), pattern.significand(), pattern.power()},
+                       kAllDigits);
 }
 
 Text shortesttext(Single pattern) {

@@ -34,7 +34,10 @@ ExactDecimal exactdecimal(BigNumber whole, std::int64_t power) {
 }
 
 Text decimaltext(const Dyadic& value, std::size_t keep) {
-    ExactDecimal exact = exactdecimal(value);
+    return decimaltext(exactdecimal(value), keep);
+}
+
+Text decimaltext(const ExactDecimal& exact, std::size_t keep) {
     std::string out = exact.negative ? "-" : "";
     if (exact.digits.empty())
         return exact.negative ? u"-0" : u"0";
@@ -44,7 +47,8 @@ Text decimaltext(const Dyadic& value, std::size_t keep) {
     std::string digits = cut ? exact.digits.substr(0, keep) : exact.digits;
     // A cut text is positional only where its digits reach the point, so
     // that no zero stands in for a dropped digit.
-    bool positional = leading >= kLowestPositional && leading <= kHighestPositional &&
+    bool positional = leading >= kLowestPositional &&
+                      (leading <= kHighestPositional || keep == kAllDigits) &&
                       (!cut || leading < static_cast<std::int64_t>(keep));
     std::string exponent;
     if (!positional) {

@@ -42,5 +42,9 @@ inline constexpr std::size_t kShownDigits = 17;
 //   2^-149                         ->  "1.4012984643248170…E-45"
 //   −0                             ->  "-0"
 Text decimaltext(const Dyadic& value, std::size_t keep = kShownDigits);
+// The one writer of exact decimals: as above, and with kAllDigits every digit,
+// positional from 10^-6 up however large (3.4028234663852886E+38 written out).
+inline constexpr std::size_t kAllDigits = static_cast<std::size_t>(-1);
+Text decimaltext(const ExactDecimal& value, std::size_t keep = kShownDigits);
 
 } // namespace tessarin

@@ -26,6 +26,7 @@ struct TypedNumber {
     double scaled = 0;
     double power = 0; // the power of ten as read
     Notation notation;
+    bool negativesign = false; // the sign field said "-": the mantissa's own sign is the rest
 };
 
 } // namespace tessarin

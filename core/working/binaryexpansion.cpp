@@ -1,7 +1,6 @@
 #include "working/binaryexpansion.h"
 
 #include "numbers/bignumber.h"
-#include "numbers/decimaltext.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,20 +8,9 @@
 namespace tessarin {
 namespace {
 
-// The rows to show of `count`: all of them, or the first and last few with
-// one "…" row between that says how many were left out.
-template <typename Format> std::vector<Text> cutrows(std::size_t count, Format format) {
-    std::vector<Text> rows;
-    bool cut = count > kHeadRows + kTailRows + 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (cut && i == kHeadRows) {
-            rows.push_back(u"…（省略 " + number(count - kHeadRows - kTailRows) + u" 行）");
-            i = count - kTailRows - 1;
-            continue;
-        }
-        rows.push_back(format(i));
-    }
-    return rows;
+// Whether row i of `count` is shown: all of them, or the first and last few.
+bool shown(std::size_t i, std::size_t count) {
+    return count <= kHeadRows + kTailRows + 1 || i < kHeadRows || i >= count - kTailRows;
 }
 
 // How often `factor` divides `value`, up to `most` times.
@@ -50,27 +38,10 @@ std::uint64_t BinaryExpansion::period() const {
     return length;
 }
 
-Text decimalplaces(std::string digits, std::size_t places, std::size_t keep) {
-    auto first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return u"0";
-    digits.erase(0, first);
-    auto last = digits.find_last_not_of('0');
-    auto exponent =
-        static_cast<std::int64_t>(digits.size() - 1 - last) - static_cast<std::int64_t>(places);
-    digits.resize(last + 1);
-    bool cut = digits.size() > keep;
-    if (cut) {
-        exponent += static_cast<std::int64_t>(digits.size() - keep);
-        digits.resize(keep);
-    }
-    Text out = widen(alldigits(digits, exponent));
-    if (!cut)
-        return out;
-    std::size_t at = std::min(out.find(u'E'), out.size()); // "…" goes before the power of ten
-    Text marked(out, 0, at);
-    marked.push_back(u'…');
-    return marked.append(out, at);
+bool BinaryExpansion::periodwritten() const {
+    std::uint64_t length = period();
+    return length != 0 && length <= fractionbits.size() &&
+           preperiod <= fractionbits.size() - length;
 }
 
 BinaryExpansion binaryexpansion(const std::string& digits, std::size_t places,
@@ -90,10 +61,10 @@ BinaryExpansion binaryexpansion(const std::string& digits, std::size_t places,
     out.integersteps = bits.size();
     if (!bits.empty())
         out.integerbits.assign(bits.rbegin(), bits.rend());
-    out.integerrows = cutrows(out.integersteps, [&](std::size_t i) {
-        return widen(quotients[i].decimaldigits()) + u" ÷ 2 = " +
-               widen(quotients[i + 1].decimaldigits()) + u" 余 " + Text(1, char16_t(bits[i]));
-    });
+    for (std::size_t i = 0; i < out.integersteps; ++i)
+        if (shown(i, out.integersteps))
+            out.integerrows.push_back(
+                {quotients[i].decimaldigits(), quotients[i + 1].decimaldigits(), bits[i]});
 
     // The fraction part r / 10^places: each doubling moves the next bit
     // before the point.
@@ -123,12 +94,15 @@ BinaryExpansion binaryexpansion(const std::string& digits, std::size_t places,
     }
     out.remainderleft = !rest.iszero();
     out.fractionsteps = out.fractionbits.size();
-    auto decimal = [&](BigNumber value) { return decimalplaces(value.decimaldigits(), places); };
-    out.fractionrows = cutrows(out.fractionsteps, [&](std::size_t i) {
+    out.places = places;
+    for (std::size_t i = 0; i < out.fractionsteps; ++i) {
+        if (!shown(i, out.fractionsteps))
+            continue;
         BigNumber doubled = remainders[i];
-        return decimal(remainders[i]) + u" × 2 = " + decimal(doubled.shiftleft(1)) + u"  → " +
-               Text(1, char16_t(out.fractionbits[i]));
-    });
+        doubled.shiftleft(1);
+        out.fractionrows.push_back(
+            {remainders[i].decimaldigits(), doubled.decimaldigits(), out.fractionbits[i]});
+    }
     return out;
 }
 

@@ -3,27 +3,39 @@
 // multiplication by 2, and whether (and with what period) the fraction recurs.
 #pragma once
 
-#include "text/text.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tessarin {
 
-// Row counts beyond which the middle rows are left out, with a count.
+// Row counts beyond which the middle rows are left out.
 inline constexpr std::size_t kHeadRows = 8;
 inline constexpr std::size_t kTailRows = 3;
+
+// n ÷ 2 = quotient, remainder bit: decimal digits.
+struct DivisionRow {
+    std::string dividend, quotient;
+    char bit = '0';
+};
+// fraction × 2 = doubled, whose integer digit is the bit: each of them
+// digits × 10^-places, the doubled one below 2.
+struct DoublingRow {
+    std::string fraction, doubled;
+    char bit = '0';
+};
 
 struct BinaryExpansion {
     std::string integerbits = "0"; // most significant first
     std::string fractionbits;      // the first ones after the point
     bool remainderleft = false;    // the fraction goes on past the last bit written
-    // The working, row by row; a cut list holds one "…" row in the middle.
-    std::vector<Text> integerrows, fractionrows;
+    // The rows shown: all of them, or the first kHeadRows and the last
+    // kTailRows, the rest left out.
+    std::vector<DivisionRow> integerrows;
+    std::vector<DoublingRow> fractionrows;
     std::size_t integersteps = 0, fractionsteps = 0; // rows in all
+    std::size_t places = 0;                          // of the doubling rows' numbers
 
     // The fraction part p/q in lowest terms has q = 2^a × 5^b: its binary
     // expansion ends after a bits when b = 0; else a bits lead a repeating
@@ -31,6 +43,11 @@ struct BinaryExpansion {
     std::size_t preperiod = 0;    // a
     std::size_t fivepower = 0;    // b
     std::uint64_t period() const; // 0 when it ends, UINT64_MAX when too long to count
+    // Whether the bits written hold the repeating block once.
+    bool periodwritten() const;
+    // The rows left out in the middle: steps - rows shown.
+    std::size_t integeromitted() const { return integersteps - integerrows.size(); }
+    std::size_t fractionomitted() const { return fractionsteps - fractionrows.size(); }
 };
 
 // |value| = digits × 10^-places (ASCII digits, no sign), expanded until the
@@ -41,17 +58,5 @@ struct BinaryExpansion {
 BinaryExpansion binaryexpansion(const std::string& digits, std::size_t places,
                                 std::size_t significant, std::size_t lowest,
                                 std::size_t periodshown);
-
-// digits × 10^-places as alldigits writes it, cut to `keep` significant
-// digits and "…": 0.2, 1.6, 3.4028236…E-39.
-Text decimalplaces(std::string digits, std::size_t places, std::size_t keep = 20);
-
-// ASCII as a Text.
-inline Text widen(std::string_view ascii) {
-    return Text(ascii.begin(), ascii.end());
-}
-inline Text number(std::uint64_t value) {
-    return widen(std::to_string(value));
-}
 
 } // namespace tessarin

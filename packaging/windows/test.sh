@@ -20,7 +20,7 @@ export WINEPATH
 export WINEQT_QPA_PLATFORM=windows
 
 cd "$build"
-sampled="patterns_sample_test|singledetails_test|conversionsteps_test"
+sampled="patterns_sample_test|singledetails_test|working_test"
 ctest -LE "exhaustive|randomseed" -E "$sampled" --output-on-failure --timeout 300
 # Many threads allocating at once are very slow under Wine: one CPU is faster.
 taskset -c 0 ctest -R "$sampled" --output-on-failure --timeout 900

@@ -380,7 +380,7 @@ def stepswindow(app, sign, mantissa, exponent, binary, output):
     view = find(window, "text", "转换步骤")
     text = waitfor("the steps to show", lambda: textof(view))
     for line in ("二进制：0.0(0011)…", "保护位 G = 1，舍入位 R = 1，粘滞位 S = 1",
-                 "32 位：0 01111011 10011001100110011001101", "十六进制：0x3DCCCCCD"):
+                 "32 位：0011 1101 1100 1100 1100 1100 1100 1101 = 3DCCCCCDH", "机器数：3DCCCCCDH"):
         if line not in text:
             fail("the steps window does not read %r; it reads %r" % (line, text))
     if view.getState().contains(pyatspi.STATE_EDITABLE):

@@ -1,7 +1,9 @@
 // 转换步骤 offscreen: opened from the output's menu or its key, one window
 // reused, following each conversion, closed by Esc, copied whole.
 #include "form1.h"
-#include "working/conversionsteps.h"
+#include "working/encodeworking.h"
+#include "writers/phrases.h"
+#include "writers/writers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,8 +82,8 @@ TEST_F(Steps, OpensFromTheMenuOnceAndFollowsEachConversion) {
     EXPECT_TRUE(view()->isReadOnly());
     EXPECT_EQ(view()->accessibleName(), "转换步骤");
     auto encoded = tessarin::encodesingle({u"+", u"0.1", u"0"});
-    EXPECT_EQ(view()->toPlainText(),
-              QString::fromStdU16String(tessarin::encodesteps(encoded.typed).text));
+    EXPECT_EQ(view()->toPlainText(), QString::fromStdU16String(tessarin::plaintext(tessarin::phrase(
+                                         tessarin::encodeworking(encoded.typed)))));
     EXPECT_EQ(fields(), before); // opening it changes no field
 
     // Open, it follows 十进制 and an overflow; the menu brings back the same window.
@@ -92,7 +94,7 @@ TEST_F(Steps, OpensFromTheMenuOnceAndFollowsEachConversion) {
     click("Command2");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], tessarin::msgUnknown);
-    EXPECT_TRUE(view()->toPlainText().contains("2^128 − 2^103"));
+    EXPECT_TRUE(view()->toPlainText().contains("上溢"));
     showsteps()->trigger();
     EXPECT_EQ(stepswindows().size(), 1u);
 

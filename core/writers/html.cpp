@@ -1,0 +1,102 @@
+#include "writers/writers.h"
+
+namespace tessarin {
+namespace {
+
+// The banner's middle tones, which read on a light and a dark window alike;
+// the rounding's bits underlined in the colour of the decision.
+std::u16string_view style(Tone tone) {
+    switch (tone) {
+    case Tone::sign:
+        return u"color:#d0503f;";
+    case Tone::exponent:
+        return u"color:#25a383;";
+    case Tone::fraction:
+        return u"color:#4f86c9;";
+    case Tone::guard:
+    case Tone::round:
+    case Tone::sticky:
+        return u"color:#c77c12;font-weight:bold;text-decoration:underline;";
+    case Tone::plain:
+        break;
+    }
+    return u"";
+}
+
+Text escaped(const Text& text) {
+    Text out;
+    for (char16_t c : text) {
+        if (c == u'<')
+            out += u"&lt;";
+        else if (c == u'>')
+            out += u"&gt;";
+        else if (c == u'&')
+            out += u"&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+Text spans(const Line& line) {
+    Text out;
+    for (const Span& span : line) {
+        switch (span.kind) {
+        case Span::Kind::text:
+            out += escaped(span.text);
+            break;
+        case Span::Kind::code:
+            out += u"<span style=\"font-family:monospace;white-space:pre;" + Text(style(span.tone)) +
+                   u"\">" + escaped(span.text) + u"</span>";
+            break;
+        case Span::Kind::power:
+            out += u"<span style=\"white-space:nowrap;\">" + escaped(span.text) + u"<sup>" +
+                   escaped(span.exponent) + u"</sup></span>";
+            break;
+        case Span::Kind::strong:
+            out += u"<b>" + escaped(span.text) + u"</b>";
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Text html(const Document& document) {
+    Text out = u"<html><body>";
+    for (const Block& block : document.blocks()) {
+        switch (block.kind) {
+        case Block::Kind::title:
+            out += u"<h2>" + spans(block.line) + u"</h2>";
+            break;
+        case Block::Kind::heading:
+            out += u"<h3 style=\"margin-top:12px;margin-bottom:4px;\">" + spans(block.line) +
+                   u"</h3>";
+            break;
+        case Block::Kind::line:
+            out += u"<p style=\"margin:2px 0;\">" + spans(block.line) + u"</p>";
+            break;
+        case Block::Kind::decision:
+            out += u"<p style=\"margin:4px 0;background-color:rgba(199,124,18,40);\"><b>" +
+                   spans(block.line) + u"</b></p>";
+            break;
+        case Block::Kind::table:
+            out += u"<table cellspacing=\"0\" cellpadding=\"2\" style=\"margin-left:16px;\">";
+            for (const auto& row : block.rows) {
+                out += u"<tr>";
+                // A row of one cell spans the others.
+                Text span = row.size() == 1 ? u" colspan=\"9\"" : u"";
+                for (const Line& cell : row)
+                    out += u"<td" + span + u" style=\"padding-right:14px;white-space:pre;\">" +
+                           spans(cell) + u"</td>";
+                out += u"</tr>";
+            }
+            out += u"</table>";
+            break;
+        }
+    }
+    return out + u"</body></html>";
+}
+
+} // namespace tessarin

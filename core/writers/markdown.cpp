@@ -1,0 +1,101 @@
+#include "writers/writers.h"
+
+#include <algorithm>
+
+namespace tessarin {
+namespace {
+
+// Characters that CommonMark would read as markup.
+Text escaped(const Text& text, bool incell) {
+    Text out;
+    for (char16_t c : text) {
+        if (c == u'\\' || c == u'*' || c == u'_' || c == u'`' || c == u'<' || c == u'[' ||
+            c == u']' || (incell && c == u'|'))
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+Text spans(const Line& line, bool incell = false) {
+    Text out;
+    for (const Span& span : line) {
+        switch (span.kind) {
+        case Span::Kind::text:
+            out += escaped(span.text, incell);
+            break;
+        case Span::Kind::code:
+            out += u"`" + span.text + u"`";
+            break;
+        case Span::Kind::power:
+            out += escaped(span.text, incell) + u"<sup>" + escaped(span.exponent, incell) +
+                   u"</sup>";
+            break;
+        case Span::Kind::strong:
+            out += u"**" + escaped(span.text, incell) + u"**";
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Text markdown(const Document& document) {
+    Text out;
+    bool inparagraph = false;
+    auto endparagraph = [&] {
+        if (inparagraph)
+            out += u"\n\n";
+        inparagraph = false;
+    };
+    for (const Block& block : document.blocks()) {
+        switch (block.kind) {
+        case Block::Kind::title:
+            endparagraph();
+            out += u"# " + spans(block.line) + u"\n\n";
+            break;
+        case Block::Kind::heading:
+            endparagraph();
+            out += u"## " + spans(block.line) + u"\n\n";
+            break;
+        case Block::Kind::line:
+            // Lines of one step stay one paragraph, each on its own line.
+            out += (inparagraph ? u"\\\n" : u"") + spans(block.line);
+            inparagraph = true;
+            break;
+        case Block::Kind::decision:
+            endparagraph();
+            out += u"> **" + spans(block.line) + u"**\n\n";
+            break;
+        case Block::Kind::table: {
+            endparagraph();
+            std::size_t width = 0;
+            for (const auto& row : block.rows)
+                width = std::max(width, row.size());
+            // A table needs a header row: the first row is it.
+            bool first = true;
+            for (const auto& row : block.rows) {
+                out += u"|";
+                for (std::size_t i = 0; i < width; ++i)
+                    out += u" " + (i < row.size() ? spans(row[i], true) : Text()) + u" |";
+                out += u"\n";
+                if (first) {
+                    out += u"|";
+                    for (std::size_t i = 0; i < width; ++i)
+                        out += u" --- |";
+                    out += u"\n";
+                    first = false;
+                }
+            }
+            out += u"\n";
+            break;
+        }
+        }
+    }
+    if (inparagraph)
+        out += u"\n";
+    return out;
+}
+
+} // namespace tessarin
