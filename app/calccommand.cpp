@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -26,15 +27,6 @@ std::optional<Operation> operationnamed(const QString& name) {
     if (name == u"/" || name == u"÷")
         return Operation::divide;
     return std::nullopt;
-}
-
-Text fromargument(const char* argument) {
-    return QString::fromLocal8Bit(argument).toStdU16String();
-}
-
-void print(FILE* stream, const Text& text) {
-    QByteArray bytes = QString::fromStdU16String(text).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 struct Request {

@@ -58,6 +58,10 @@ constexpr const char* usage =
     "  -display DISPLAY   the X11 display to open the window on\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
+    "  --calc X OP Y      print the working of X OP Y (OP one of + - * /) as the\n"
+    "                     arithmetic window shows it; X and Y decimals or machine\n"
+    "                     numbers (C1040000H); with --double, --rounding\n"
+    "                     nearest|zero|up|down|away|jam, --format text|markdown|latex\n"
     "\n"
     "See tessarin(1) for the fields, buttons and messages.\n";
 
@@ -89,7 +93,8 @@ struct Printer {
     std::string_view option;
     int (*run)(int argc, char* argv[]);
 };
-constexpr Printer printers[] = {{"--steps", stepscommand}, {"--steps-bits", stepscommand}};
+constexpr Printer printers[] = {
+    {"--steps", stepscommand}, {"--steps-bits", stepscommand}, {"--calc", calccommand}};
 
 } // namespace
 

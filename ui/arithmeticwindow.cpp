@@ -175,8 +175,8 @@ void ArithmeticWindow::work() {
     OperandReading y = readoperand(yfield->text().toStdU16String(), precision);
     result.reset();
     if (!x.operand || !y.operand) {
-        problem->setText(x.message ? u"x：" + qtext(x.message->prompt())
-                                   : u"y：" + qtext(y.message->prompt()));
+        problem->setText(x.message ? QStringLiteral("x：") + qtext(x.message->prompt())
+                                   : QStringLiteral("y：") + qtext(y.message->prompt()));
         problem->show();
         plain.clear();
         rich.clear();

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "arithmeticwindow.h"
 #include "bitcells.h"
 #include "bitfields.h"
 #include "fonts.h"
@@ -168,6 +169,14 @@ void Form1::settaborder() {
 }
 
 void Form1::connectactions() {
+    // 浮点运算 with the fields' single as x; a result it sends converts as 十进制 does.
+    connect(Label2, &OutputLabel::arithmeticrequested, this, [this] {
+        if (!arithmetic) {
+            arithmetic = new ArithmeticWindow(bitfields, showmessage, this);
+            connect(arithmetic, &ArithmeticWindow::sent, this, &Form1::Command1_Click);
+        }
+        arithmetic->open(bitfields->pattern());
+    });
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);

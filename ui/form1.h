@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class ArithmeticWindow;
 class BitCells;
 class BitFields;
 class OutputLabel;
@@ -44,7 +45,8 @@ private:
     QLineEdit* Text4;
     QLineEdit* Text5;
     QLineEdit* Text6;
-    BitFields* bitfields; // Text4 to Text6 and their pattern
+    BitFields* bitfields;                   // Text4 to Text6 and their pattern
+    ArithmeticWindow* arithmetic = nullptr; // 浮点运算, made when first opened
     QGroupBox* Frame3;
     OutputLabel* Label2;
     QPushButton* Command1;

@@ -59,6 +59,10 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
     copyhex->setEnabled(false); // until a conversion has described a single
     copyexact->setEnabled(false);
     showstepsitem->setEnabled(false);
+    // 浮点运算…: the window's owner opens it, with the fields' single as x.
+    addmenuitem(QStringLiteral("浮点运算…"), [this] {
+        emit arithmeticrequested();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
     // The output never takes focus, so its menu has keys of its own: Alt+O
     // anywhere in the window, and the menu key or Shift+F10 where the focused

@@ -1,6 +1,6 @@
 // The output: the last conversion's text, selectable with the mouse but never
 // focused, with its own menu (复制, 复制十六进制, 复制精确值, 复制为, 全选,
-// 显示转换步骤…: the working, in a window of its own) and, after
+// 显示转换步骤…: the working, in a window of its own; 浮点运算…) and, after
 // each conversion, the single's details as tooltip and accessible description.
 // The menu opens from the keyboard too (menukey(), or the menu key where the
 // focused control has none). Assistive tools read it as static text named by
@@ -46,6 +46,10 @@ public:
 
     // The accessibility factory for output labels, for QAccessible::installFactory.
     static QAccessibleInterface* accessiblefactory(const QString& classname, QObject* object);
+
+signals:
+    // 浮点运算… was chosen.
+    void arithmeticrequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,11 +30,11 @@ Text fixed(Wide value, int fraction, int whole = 1) {
            all.substr(static_cast<std::size_t>(whole));
 }
 
-// "G = 1，R = 0，S = 1", each bit in its mark.
+// "保护位 G = 1，舍入位 R = 0，粘滞位 S = 1", each bit in its mark.
 Line roundingbits(bool guard, bool round, bool sticky) {
-    return {words(u"G = "),   code(bit(guard), Tone::guard),
-            words(u"，R = "), code(bit(round), Tone::round),
-            words(u"，S = "), code(bit(sticky), Tone::sticky)};
+    return {words(u"保护位 G = "),   code(bit(guard), Tone::guard),
+            words(u"，舍入位 R = "), code(bit(round), Tone::round),
+            words(u"，粘滞位 S = "), code(bit(sticky), Tone::sticky)};
 }
 
 // The three bits past the last place, written after a space.
@@ -279,16 +279,16 @@ private:
                u" 的阶码小，" + shifted + u" 的尾数右移 " + integer(a.difference) +
                u" 位，阶码变为 " + integer(a.larger) + u"。");
         const Operand& o = a.xshifted ? w.x : w.y;
-        Line moved{code(significand(o), Tone::fraction), words(u" → "),
-                   code(fixed(a.shifted, p), Tone::fraction)};
+        Line moved{words(shifted + u" 的尾数 "), code(significand(o), Tone::fraction),
+                   words(u" → "), code(fixed(a.shifted, p), Tone::fraction)};
         appendrounding(moved, a.guard, a.round, a.sticky);
         d.line(moved);
-        Line bits{words(u"移出的位：保护位 ")};
+        Line bits{words(u"移出的位：")};
         append(bits, roundingbits(a.guard, a.round, a.sticky));
         d.line(bits);
         if (a.onlysticky())
-            d.line(u"ΔE = " + integer(a.difference) + u"，比尾数的 " + integer(p + 1) +
-                   u" 位还多出两位以上：所有的位都移到了舍入位之外，只剩粘滞位 S = 1。");
+            d.line(u"右移 " + integer(a.difference) + u" 位，比尾数的 " + integer(p + 1) +
+                   u" 位多出 2 位以上：所有的 1 都移到了舍入位之后，只剩粘滞位 S = 1。");
     }
 
     void significandstep() {
@@ -462,9 +462,7 @@ private:
     void roundingstep() {
         const RoundingStep& r = *w.rounding;
         steps.heading(u"舍入：" + directionname(w.direction));
-        Line bits{words(u"保护位、舍入位、粘滞位：")};
-        append(bits, roundingbits(r.guard, r.round, r.sticky));
-        d.line(bits);
+        d.line(roundingbits(r.guard, r.round, r.sticky));
         d.decision(decisionline());
         int before = r.exponent - (r.carry ? 1 : 0);
         if (r.carry) {

@@ -2,6 +2,7 @@
 // fields' single as x, worked as it is typed, refused text said and nothing
 // lost, its result sent to the bit fields as one undoable edit, copied whole
 // as text and rich text, and used from the keyboard alone.
+#include "arithmetic/operand.h"
 #include "form1.h"
 #include "qtext.h"
 
@@ -114,7 +115,7 @@ TEST_F(Arithmetic, WorksAsItIsTypedInEveryChoice) {
     rounding->setCurrentIndex(1); // toward zero
     EXPECT_TRUE(working().contains("3E999999H"));
     in<QRadioButton>("ArithmeticDouble")->click();
-    EXPECT_TRUE(working().contains("3FD3333333333334H"));
+    EXPECT_TRUE(working().contains("3FD3333333333333H"));         // still toward zero
     EXPECT_FALSE(in<QPushButton>("ArithmeticSend")->isEnabled()); // the main window holds singles
     in<QRadioButton>("ArithmeticSingle")->click();
     rounding->setCurrentIndex(0);
@@ -193,8 +194,8 @@ TEST_F(Arithmetic, KeyboardAlone) {
     // Alt+R reaches the rounding, Alt+D the double.
     QTest::keyClick(window(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(in<QComboBox>("ArithmeticRounding")->hasFocus());
-    QTest::keyClick(window(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_TRUE(in<QRadioButton>("ArithmeticDouble")->isChecked());
+    QTest::keyClick(window(), Qt::Key_D, Qt::AltModifier); // a button's mnemonic clicks it soon
+    EXPECT_TRUE(QTest::qWaitFor([&] { return in<QRadioButton>("ArithmeticDouble")->isChecked(); }));
     EXPECT_TRUE(working().contains("400E000000000000H"));
 }
 
@@ -214,16 +215,15 @@ TEST_F(Arithmetic, ShippedFaceHoldsItsCaptionsAndMessages) {
         if (auto* field = qobject_cast<QLineEdit*>(w))
             texts += field->placeholderText();
     }
-    for (const Message& m :
-         {tessarin::msgOperandEmpty, tessarin::msgOperandNotNumber, tessarin::msgMachineNumberSingle,
-          tessarin::msgMachineNumberDouble, tessarin::msgOperandBeyondSingle,
-          tessarin::msgOperandBeyondDouble, tessarin::msgOperandLength})
+    for (const Message& m : {tessarin::msgOperandEmpty, tessarin::msgOperandNotNumber,
+                             tessarin::msgMachineNumberSingle, tessarin::msgMachineNumberDouble,
+                             tessarin::msgOperandBeyondSingle, tessarin::msgOperandBeyondDouble,
+                             tessarin::msgOperandLength})
         texts += qtext(m.prompt()) + qtext(m.title());
     QRawFont hei = QRawFont::fromFont(window()->font());
     ASSERT_EQ(hei.familyName(), "Tessarin Hei");
     for (QChar c : texts)
-        if (c.unicode() > 0x7E)
-            EXPECT_TRUE(hei.supportsCharacter(c)) << QString(c).toStdString();
+        EXPECT_TRUE(c.unicode() <= 0x7E || hei.supportsCharacter(c)) << QString(c).toStdString();
 }
 
 } // namespace
