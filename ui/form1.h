@@ -45,11 +45,12 @@ private:
     QLineEdit* Text4;
     QLineEdit* Text5;
     QLineEdit* Text6;
-    BitFields* bitfields;                   // Text4 to Text6 and their pattern
-    ArithmeticWindow* arithmetic = nullptr; // 浮点运算, made when first opened
+    BitFields* bitfields; // Text4 to Text6 and their pattern
     QGroupBox* Frame3;
     OutputLabel* Label2;
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
+    // 浮点运算, made when first opened.
+    ArithmeticWindow* arithmetic = nullptr;
 };

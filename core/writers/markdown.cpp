@@ -28,8 +28,8 @@ Text spans(const Line& line, bool incell = false) {
             out += u"`" + span.text + u"`";
             break;
         case Span::Kind::power:
-            out +=
-                escaped(span.text, incell) + u"<sup>" + escaped(span.exponent, incell) + u"</sup>";
+            out += escaped(span.text, incell) + u"<sup>" + escaped(span.exponent, incell) +
+                   u"</sup>";
             break;
         case Span::Kind::strong:
             out += u"**" + escaped(span.text, incell) + u"**";
