@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "platform/platform.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -40,8 +42,8 @@ protected:
     }
 };
 
-// Shift+F10 opens the focused control's menu, as the menu key does: Windows
-// does so itself, the toolkit elsewhere knows only the menu key.
+// Shift+F10 opens the focused control's menu, as the menu key does, where the
+// platform does not do so itself.
 class ShiftF10 : public QObject {
 public:
     using QObject::QObject;
@@ -66,9 +68,8 @@ protected:
 void installwindowaccessibility() {
     QAccessible::installFactory(windowfactory);
     qApp->installEventFilter(new FreshMenuItems(qApp));
-#ifndef Q_OS_WIN
-    qApp->installEventFilter(new ShiftF10(qApp));
-#endif
+    if (!platform::opensmenuonshiftf10())
+        qApp->installEventFilter(new ShiftF10(qApp));
 }
 
 void describewindow(QWidget* window) {

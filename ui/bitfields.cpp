@@ -3,10 +3,8 @@
 #include "qtext.h"
 #include "text/characters.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <algorithm>
 
 namespace {
@@ -105,52 +103,17 @@ bool BitFields::canredo() const {
 }
 
 // Ctrl+Z in a field with no typing of its own to undo undoes the last whole
-// edit, and so do the field's menu items 撤销 and 重做; the toolkit's own
-// undo does the rest.
+// edit; the toolkit's own undo does the rest.
 bool BitFields::eventFilter(QObject* watched, QEvent* event) {
-    if (std::find(edits.begin(), edits.end(), watched) == edits.end()) {
-        // A child of a field, such as its menu, watched until it shows.
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            if (auto* menu = qobject_cast<QMenu*>(watched))
-                adoptundo(static_cast<QLineEdit*>(menu->parent()), menu);
-        }
-        return false;
-    }
-    auto* field = static_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::ChildAdded) {
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) // not yet known to be a menu: still in its constructor
-            child->installEventFilter(this);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
+    auto* field = static_cast<QLineEdit*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Undo))
         return !field->isUndoAvailable() && undo();
     if (key->matches(QKeySequence::Redo))
         return !field->isRedoAvailable() && redo();
     return false;
-}
-
-// The field's standard menu offers its own undo; where that has nothing to
-// undo, its items take the whole edits instead. The toolkit names neither
-// item: they are the first two of the standard menu of an editable field.
-void BitFields::adoptundo(QLineEdit* field, QMenu* menu) {
-    const QList<QAction*> items = menu->actions();
-    if (menu->objectName() != QLatin1String("qt_edit_menu") || field->isReadOnly() ||
-        items.size() < 2)
-        return;
-    auto adopt = [this, field](QAction* item, bool (BitFields::*whole)()) {
-        disconnect(item, &QAction::triggered, field, nullptr);
-        connect(item, &QAction::triggered, this, whole);
-        item->setEnabled(true);
-    };
-    if (!field->isUndoAvailable() && canundo())
-        adopt(items[0], &BitFields::undo);
-    if (!field->isRedoAvailable() && canredo())
-        adopt(items[1], &BitFields::redo);
 }
 
 void BitFields::commit(const Texts& after) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "conversion/conversion.h"
+#include "fieldmenu.h"
 #include "formats/single.h"
 
 #include <QObject>
@@ -15,7 +16,6 @@
 #include <optional>
 
 class QLineEdit;
-class QMenu;
 
 // Where bit `bit` (31, the sign, down to 0, the last fraction bit) is written.
 struct BitPlace {
@@ -31,7 +31,7 @@ constexpr BitPlace placeofbit(int bit) {
     return {2, fractionbits - 1 - bit};
 }
 
-class BitFields : public QObject {
+class BitFields : public QObject, public EditHistory {
     Q_OBJECT
 
 public:
@@ -57,9 +57,12 @@ public:
 
     // Puts the fields back as they were before the last whole edit (redo: as
     // it left them), while they still show what it left; false, changing
-    // nothing, otherwise.
-    bool undo();
-    bool redo();
+    // nothing, otherwise. Ctrl+Z and the redo keys in a field with no typing
+    // of its own to take back do the same, and so do its menu's 撤销 and 重做.
+    bool canundo() const override;
+    bool canredo() const override;
+    bool undo() override;
+    bool redo() override;
 
 signals:
     // After every edit that changes the pattern, or whether there is one.
@@ -76,9 +79,6 @@ private:
         Texts before, after;
     };
 
-    bool canundo() const;
-    bool canredo() const;
-    void adoptundo(QLineEdit* field, QMenu* menu);
     void commit(const Texts& after);   // one undoable edit, unless nothing changes
     void settexts(const Texts& texts); // no field keeps an undo step of its own
     void edited(int field, const QString& text);

@@ -4,6 +4,7 @@
 #include "arithmeticwindow.h"
 #include "bitcells.h"
 #include "bitfields.h"
+#include "fieldmenu.h"
 #include "fonts.h"
 #include "framestyle.h"
 #include "images.h"
@@ -14,12 +15,15 @@
 #include "qtext.h"
 #include "screenfit.h"
 #include "stepping.h"
+#include "stepswindow.h"
 #include "wholecharacters.h"
 #include "working/decodeworking.h"
 #include "working/encodeworking.h"
 #include "writers/phrases.h"
 #include "writers/writers.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -53,6 +57,7 @@ Widget* make(QWidget* parent, const char* name, Args&&... args) {
 
 // Every field's pastes are taken whole or refused with `toolong`; a typed edit
 // too long for it is refused with a Message where `refusetyped`, else cut.
+// Its menu is made by the caller (a FieldMenu).
 QLineEdit* field(QWidget* parent, const char* name, const QString& accessiblename, int limit,
                  const tessarin::Message& toolong, const MessageShower& showmessage,
                  bool refusetyped = false) {
@@ -117,14 +122,29 @@ void Form1::createcontrols() {
     bitfields = new BitFields({Text4, Text5, Text6});
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);
-    // Its menu (the fields' own, then its items) is asked for first: it comes after guardpastes.
-    addpatternpaste(bitfields, showmessage, stepping->actions());
+    const QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    for (QLineEdit* edit : {Text1, Text2, Text3})
+        new FieldMenu(edit, showmessage);
+    for (QLineEdit* edit : bitfields->fields()) {
+        auto* menu = new FieldMenu(edit, showmessage, bitfields); // 撤销 takes whole patterns too
+        menu->addsection(pastes);
+        menu->addsection(stepping->actions());
+    }
     // Both write the fields as one edit, then convert as 十进制 does.
     connect(Picture1, &BitCells::bitflipped, this, &Form1::Command1_Click);
     connect(stepping, &Stepping::stepped, this, &Form1::Command1_Click);
 
     Frame3 = make<QGroupBox>(this, "Frame3", QStringLiteral("输出："));
     Label2 = make<OutputLabel>(Frame3, "Label2");
+    // In the output's menu, and a key anywhere in the window.
+    showstepsitem = new QAction(QStringLiteral("显示转换步骤…"), this);
+    showstepsitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    showstepsitem->setEnabled(false); // until a conversion has a working
+    Label2->addAction(showstepsitem);
+    auto* arithmeticitem = new QAction(QStringLiteral("浮点运算…"), this);
+    arithmeticitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Label2->addAction(arithmeticitem);
+    connect(arithmeticitem, &QAction::triggered, this, &Form1::openarithmetic);
 
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("十进制"));
     Command2 = make<QPushButton>(this, "Command2", QStringLiteral("二进制"));
@@ -169,17 +189,10 @@ void Form1::settaborder() {
 }
 
 void Form1::connectactions() {
-    // 浮点运算 with the fields' single as x; a result it sends converts as 十进制 does.
-    connect(Label2, &OutputLabel::arithmeticrequested, this, [this] {
-        if (!arithmetic) {
-            arithmetic = new ArithmeticWindow(bitfields, showmessage, this);
-            connect(arithmetic, &ArithmeticWindow::sent, this, &Form1::Command1_Click);
-        }
-        arithmetic->open(bitfields->pattern());
-    });
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(showstepsitem, &QAction::triggered, this, &Form1::opensteps);
     connect(bitfields, &BitFields::patternchanged, Label2, &OutputLabel::followpattern);
     // An undone edit converts again, as 十进制 does: the output never describes
     // a pattern that the fields no longer hold, and goes blank with no pattern.
@@ -191,6 +204,36 @@ void Form1::connectactions() {
     });
 }
 
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        return QWidget::contextMenuEvent(event);
+    Label2->showmenu();
+}
+
+void Form1::showsteps(const QString& working) {
+    steps = working;
+    showstepsitem->setEnabled(true);
+    if (stepswindow)
+        stepswindow->setsteps(steps);
+}
+
+// A result it sends converts as 十进制 does.
+void Form1::openarithmetic() {
+    if (!arithmetic) {
+        arithmetic = new ArithmeticWindow(bitfields, showmessage, this);
+        connect(arithmetic, &ArithmeticWindow::sent, this, &Form1::Command1_Click);
+    }
+    arithmetic->open(bitfields->pattern());
+}
+
+void Form1::opensteps() {
+    if (!stepswindow) {
+        stepswindow = new StepsWindow(this);
+        stepswindow->setsteps(steps);
+    }
+    stepswindow->open();
+}
+
 void Form1::Command2_Click() {
     try {
         tessarin::DecimalFields fields{Text1->text().toStdU16String(),
@@ -198,7 +241,7 @@ void Form1::Command2_Click() {
                                        Text3->text().toStdU16String()};
         auto outcome = tessarin::encodesingle(fields);
         if (auto working = tessarin::encodeworking(outcome)) // an overflow too: it says why
-            Label2->showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
+            showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
         if (outcome.message) {
             showmessage(this, *outcome.message);
             return;
@@ -222,7 +265,7 @@ void Form1::Command1_Click() {
         Label2->setText(qtext(outcome.output()));
         Label2->showdetails(tessarin::decodeddetails(outcome));
         if (auto working = tessarin::decodeworking(fields, outcome))
-            Label2->showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
+            showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }

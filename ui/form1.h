@@ -1,7 +1,8 @@
 // The converter window: a decimal form, the three bit fields of a single,
 // an output label and three buttons. The window reads fields, calls the
 // conversion core, writes fields (the bit fields through their owner) and
-// shows Messages; it holds no other state.
+// shows Messages; beyond them it holds only the last conversion's working,
+// for 显示转换步骤… (Ctrl+T) and its window.
 #pragma once
 
 #include "messagebox.h"
@@ -12,16 +13,23 @@ class ArithmeticWindow;
 class BitCells;
 class BitFields;
 class OutputLabel;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class StepsWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form1(MessageShower showmessage = showmessagebox, QWidget* parent = nullptr);
+
+protected:
+    // The menu key or Shift+F10 where the focused control has no menu of its
+    // own (a button): the output's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createcontrols();
@@ -32,6 +40,13 @@ private:
     void Command1_Click(); // bits to decimal
     void Command2_Click(); // decimal to bits
     void Command3_Click(); // clear the input fields
+
+    // The working of the conversion just made; the steps window follows it
+    // while open.
+    void showsteps(const QString& working);
+    void opensteps();
+    // 浮点运算, x the fields' single.
+    void openarithmetic();
 
     MessageShower showmessage;
 
@@ -51,6 +66,8 @@ private:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
-    // 浮点运算, made when first opened.
-    ArithmeticWindow* arithmetic = nullptr;
+    QAction* showstepsitem;
+    StepsWindow* stepswindow = nullptr; // made when first opened
+    QString steps;
+    ArithmeticWindow* arithmetic = nullptr; // 浮点运算, made when first opened
 };

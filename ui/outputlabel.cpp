@@ -4,7 +4,6 @@
 #include "outputaccessible.h"
 #include "qtext.h"
 #include "singlesummary.h"
-#include "stepswindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -47,29 +46,12 @@ OutputLabel::OutputLabel(QWidget* parent) : QLabel(parent) {
     copyas = new CopyAsMenu(this);
     addAction(copyas->menuAction());
     addmenuitem(QStringLiteral("全选"), [this] { selectall(); });
-    showstepsitem = addmenuitem(QStringLiteral("显示转换步骤…"), [this] {
-        if (!stepswindow) {
-            stepswindow = new StepsWindow(window());
-            stepswindow->setsteps(steps);
-        }
-        stepswindow->open();
-    });
-    // Shown in the menu, and a key anywhere in the window.
-    showstepsitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     copyhex->setEnabled(false); // until a conversion has described a single
     copyexact->setEnabled(false);
-    showstepsitem->setEnabled(false);
-    // 浮点运算…: the window's owner opens it, with the fields' single as x.
-    addmenuitem(QStringLiteral("浮点运算…"), [this] {
-        emit arithmeticrequested();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
-    // The output never takes focus, so its menu has keys of its own: Alt+O
-    // anywhere in the window, and the menu key or Shift+F10 where the focused
-    // control has no menu of its own (a button). The tab order stays as it is.
+    // The output never takes focus, so its menu has a key of its own, Alt+O
+    // anywhere in the window. The tab order stays as it is.
     new QShortcut(menukey(), this, this, &OutputLabel::showmenu, Qt::WindowShortcut);
-    if (parent)
-        window()->installEventFilter(this);
 }
 
 QKeySequence OutputLabel::menukey() {
@@ -80,16 +62,6 @@ void OutputLabel::showmenu() {
     const QPoint at = contentsRect().topLeft();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
     QCoreApplication::sendEvent(this, &event);
-}
-
-bool OutputLabel::eventFilter(QObject* watched, QEvent* event) {
-    // A menu key that reached the window: no control took it.
-    if (watched != this && watched == window() && event->type() == QEvent::ContextMenu &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        showmenu();
-        return true;
-    }
-    return QLabel::eventFilter(watched, event);
 }
 
 void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& details) {
@@ -112,13 +84,6 @@ void OutputLabel::enablepatternitems() {
     copyhex->setEnabled(held && !hex.isEmpty());
     copyexact->setEnabled(held && !exact.isEmpty());
     copyas->setsingle(held ? described : std::nullopt);
-}
-
-void OutputLabel::showsteps(const QString& working) {
-    steps = working;
-    showstepsitem->setEnabled(true);
-    if (stepswindow)
-        stepswindow->setsteps(steps);
 }
 
 QAccessibleInterface* OutputLabel::accessiblefactory(const QString& classname, QObject* object) {

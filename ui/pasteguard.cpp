@@ -3,14 +3,9 @@
 #include "platform/platform.h"
 #include "wholecharacters.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 
 namespace {
@@ -40,21 +35,6 @@ public:
         field->installEventFilter(this);
     }
 
-    void paste(QClipboard::Mode mode) {
-        const tessarin::Message& toolong = toolongmessage(field);
-        std::optional<QString> text = pastetext(field, showmessage, toolong, mode);
-        if (!text || (text->isEmpty() && !field->hasSelectedText()))
-            return;
-        std::optional<QString> visible = wholepaste(field, *text);
-        if (!visible) {
-            showpastemessage(field, showmessage, toolong);
-            return;
-        }
-        endundostep(field);
-        field->insert(*visible);
-        endundostep(field);
-    }
-
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (field->isReadOnly())
@@ -68,7 +48,7 @@ protected:
             bool primary = key->key() == Qt::Key_Insert &&
                            key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                            QGuiApplication::clipboard()->supportsSelection();
-            paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+            pasteinto(field, showmessage, primary ? QClipboard::Selection : QClipboard::Clipboard);
             return true;
         }
         case QEvent::MouseButtonRelease:
@@ -76,14 +56,8 @@ protected:
                 !QGuiApplication::clipboard()->supportsSelection())
                 return false;
             field->deselect();
-            paste(QClipboard::Selection);
+            pasteinto(field, showmessage, QClipboard::Selection);
             return true;
-        case QEvent::ContextMenu: {
-            QMenu* menu = createfieldmenu(field);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
         default:
             return false;
         }
@@ -100,48 +74,19 @@ void guardpastes(QLineEdit* field, MessageShower showmessage) {
     new PasteGuard(field, std::move(showmessage));
 }
 
-// The items, texts, shortcuts, icons and states of the toolkit's own menu.
-QMenu* createfieldmenu(QLineEdit* field) {
-    auto* menu = new QMenu(field);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    auto add = [&](const char* source, QKeySequence::StandardKey key, const char* icon,
-                   bool enabled, auto slot) {
-        QString text = QCoreApplication::translate("QLineEdit", source);
-        if (key != QKeySequence::UnknownKey &&
-            !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
-            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(icon));
-        if (QIcon themed = QIcon::fromTheme(QLatin1String(icon)); !themed.isNull())
-            action->setIcon(themed);
-        action->setEnabled(enabled);
-        QObject::connect(action, &QAction::triggered, field, slot);
-    };
-    const bool editable = !field->isReadOnly();
-    const bool selected = field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
-    if (editable) {
-        add("&Undo", QKeySequence::Undo, "edit-undo", field->isUndoAvailable(), &QLineEdit::undo);
-        add("&Redo", QKeySequence::Redo, "edit-redo", field->isRedoAvailable(), &QLineEdit::redo);
-        menu->addSeparator();
-        add("Cu&t", QKeySequence::Cut, "edit-cut", selected, &QLineEdit::cut);
+void pasteinto(QLineEdit* field, const MessageShower& showmessage, QClipboard::Mode mode) {
+    const tessarin::Message& toolong = toolongmessage(field);
+    std::optional<QString> text = pastetext(field, showmessage, toolong, mode);
+    if (!text || (text->isEmpty() && !field->hasSelectedText()))
+        return;
+    std::optional<QString> visible = wholepaste(field, *text);
+    if (!visible) {
+        showpastemessage(field, showmessage, toolong);
+        return;
     }
-    add("&Copy", QKeySequence::Copy, "edit-copy", selected, &QLineEdit::copy);
-    if (editable) {
-        add("&Paste", QKeySequence::Paste, "edit-paste", true, [field] {
-            for (QObject* child : field->children())
-                if (auto* guard = dynamic_cast<PasteGuard*>(child))
-                    return guard->paste(QClipboard::Clipboard);
-            field->paste();
-        });
-        add("Delete", QKeySequence::UnknownKey, "edit-delete", field->hasSelectedText(), [field] {
-            if (field->hasSelectedText())
-                field->del();
-        });
-    }
-    menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll, "select-all",
-        !field->text().isEmpty() && field->selectedText() != field->text(), &QLineEdit::selectAll);
-    return menu;
+    endundostep(field);
+    field->insert(*visible);
+    endundostep(field);
 }
 
 std::optional<QString> pastetext(QWidget* from, const MessageShower& showmessage,

@@ -1,5 +1,5 @@
 // Every paste into the window's fields: Ctrl+V and Shift+Insert, 粘贴 in a
-// field's menu, the middle button's primary selection and the bit fields'
+// field's menu (fieldmenu.h), the middle button's primary selection and the bit fields'
 // pattern items. Each reads the clipboard once, within one short wait for
 // the program that holds it, says so when that program does not answer, and
 // shows one box at a time however fast the presses come.
@@ -12,19 +12,17 @@
 #include <optional>
 
 class QLineEdit;
-class QMenu;
 class QWidget;
 
-// Takes over the pastes into `field`: the text is read through pastetext and
-// then taken whole, as it shows, or refused whole with the field's
-// toolongmessage (wholecharacters.h); never cut. Its context menu is
-// createfieldmenu's.
+// Takes over the pastes into `field` by its keys and the middle button:
+// each is pasteinto's.
 void guardpastes(QLineEdit* field, MessageShower showmessage);
 
-// The field's standard menu (撤销 … 全选, as the toolkit makes it) with a guarded
-// 粘贴. It opens without reading the clipboard, which the toolkit's own menu
-// does to decide whether 粘贴 is enabled: 粘贴 is enabled in any editable field.
-QMenu* createfieldmenu(QLineEdit* field);
+// Pastes into `field` at its cursor or over its selection: the text is read
+// through pastetext and then taken whole, as it shows, or refused whole with
+// the field's toolongmessage (wholecharacters.h); never cut.
+void pasteinto(QLineEdit* field, const MessageShower& showmessage,
+               QClipboard::Mode mode = QClipboard::Clipboard);
 
 // The clipboard's text for a paste from `from`, or nothing when there is none
 // to take: while another paste's box is open, or once a box has said why

@@ -6,7 +6,6 @@
 #include "wordorders.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -14,52 +13,30 @@ namespace {
 
 class PatternPaste : public QObject {
 public:
-    PatternPaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more)
-        : QObject(fields), fields(fields), showmessage(std::move(showmessage)),
-          more(std::move(more)), pastepattern(new QAction(QStringLiteral("粘贴位模式"), this)),
-          pastebytes(new QAction(QStringLiteral("粘贴内存字节（小端）"), this)),
-          pasteswapped(new QAction(QStringLiteral("粘贴寄存器（字交换）"), this)) {
+    PatternPaste(BitFields* fields, MessageShower showmessage)
+        : QObject(fields), fields(fields), showmessage(std::move(showmessage)) {
+        auto* pastepattern = additem(QStringLiteral("粘贴位模式"), tessarin::ByteOrder::written,
+                                     tessarin::msgPatternPaste);
+        additem(QStringLiteral("粘贴内存字节（小端）"), tessarin::ByteOrder::memory,
+                tessarin::msgBytesPaste);
+        additem(QStringLiteral("粘贴寄存器（字交换）"), tessarin::ByteOrder::wordswapped,
+                tessarin::msgSwappedRegistersPaste);
         pastepattern->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
         pastepattern->setShortcutContext(Qt::WidgetShortcut);
-        connect(pastepattern, &QAction::triggered, this,
-                [this] { paste(tessarin::ByteOrder::written, tessarin::msgPatternPaste); });
-        connect(pastebytes, &QAction::triggered, this,
-                [this] { paste(tessarin::ByteOrder::memory, tessarin::msgBytesPaste); });
-        connect(pasteswapped, &QAction::triggered, this, [this] {
-            paste(tessarin::ByteOrder::wordswapped, tessarin::msgSwappedRegistersPaste);
-        });
+        for (QLineEdit* field : fields->fields())
+            field->addAction(pastepattern); // so that its shortcut works in the field
+
+        auto* inorder = new QMenu(QStringLiteral("按字序粘贴寄存器"), fields->fields()[0]);
         for (tessarin::WordOrder order : tessarin::allwordorders) {
             auto* item = new QAction(wordordercaption(order), this);
             connect(item, &QAction::triggered, this,
                     [this, order] { paste(order, tessarin::orderpastemessage(order)); });
-            pasteinorder.append(item);
+            inorder->addAction(item);
         }
-        for (QLineEdit* field : fields->fields()) {
-            field->addAction(pastepattern); // so that its shortcut works in the field
-            field->installEventFilter(this);
-        }
+        items.append(inorder->menuAction());
     }
 
-protected:
-    // The field's standard menu, in the application's language, then ours.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
-        auto* field = static_cast<QLineEdit*>(watched);
-        QMenu* menu = createfieldmenu(field);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSeparator();
-        menu->addAction(pastepattern);
-        menu->addAction(pastebytes);
-        menu->addAction(pasteswapped);
-        menu->addMenu(QStringLiteral("按字序粘贴寄存器"))->addActions(pasteinorder);
-        if (!more.isEmpty()) {
-            menu->addSeparator();
-            menu->addActions(more);
-        }
-        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
+    const QList<QAction*>& menuitems() const { return items; }
 
 private:
     // `order` a ByteOrder or a WordOrder, as readpattern takes them.
@@ -75,17 +52,23 @@ private:
         fields->write(*single);
     }
 
+    // An item that reads the clipboard as a pattern in `order`.
+    QAction* additem(const QString& caption, tessarin::ByteOrder order,
+                     const tessarin::Message& refusal) {
+        auto* item = new QAction(caption, this);
+        connect(item, &QAction::triggered, this,
+                [this, order, &refusal] { paste(order, refusal); });
+        items.append(item);
+        return item;
+    }
+
     BitFields* fields;
     MessageShower showmessage;
-    QList<QAction*> more;
-    QAction* pastepattern;
-    QAction* pastebytes;
-    QAction* pasteswapped;
-    QList<QAction*> pasteinorder; // ABCD, CDAB, BADC, DCBA
+    QList<QAction*> items;
 };
 
 } // namespace
 
-void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more) {
-    new PatternPaste(fields, std::move(showmessage), std::move(more));
+QList<QAction*> addpatternpaste(BitFields* fields, MessageShower showmessage) {
+    return (new PatternPaste(fields, std::move(showmessage)))->menuitems();
 }

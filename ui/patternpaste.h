@@ -12,6 +12,7 @@
 class BitFields;
 class QAction;
 
-// Adds the paste items to each field's own context menu, after its standard items,
-// and `more` after them.
-void addpatternpaste(BitFields* fields, MessageShower showmessage, QList<QAction*> more = {});
+// Makes the paste items for `fields`, 粘贴位模式's key working in each field,
+// and returns them for the fields' menus: the three items, then the word
+// orders' submenu.
+QList<QAction*> addpatternpaste(BitFields* fields, MessageShower showmessage);

@@ -1,7 +1,7 @@
 // The banner's live bit cells and the bit fields' next and previous single,
 // offscreen: what the cells show and do, and where a step exists.
 #include "bitcells.h"
-#include "form1.h"
+#include "form1fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,51 +38,17 @@ QString hexof(std::uint32_t bits) {
     return "0x" + QString::number(bits, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
-class Cells : public ::testing::Test {
+class Cells : public Form1Test {
 protected:
-    std::vector<tessarin::Message> shown;
-    Form1 form{[this](QWidget*, const tessarin::Message& m) { shown.push_back(m); }};
-
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    // A key as the keyboard sends it, to the field that has focus.
-    void key(const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        edit(name)->setFocus();
-        QTest::keyClick(edit(name), key, modifiers);
-    }
     void undo(const char* name) { key(name, Qt::Key_Z); }
     void redo(const char* name) { key(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
-    BitCells* banner() { return form.findChild<BitCells*>(QStringLiteral("Picture1")); }
-    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    QString output() { return form.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    BitCells* banner() { return get<BitCells>("Picture1"); }
     // The output's details, as its tooltip and assistive tools give them.
     QString details() {
-        auto* label = form.findChild<QLabel*>(QStringLiteral("Label2"));
-        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(label2())->text(QAccessible::Description);
     }
-    QAction* copyitem(const QString& caption) {
-        for (QAction* action : form.findChild<QLabel*>(QStringLiteral("Label2"))->actions())
-            if (action->text() == caption)
-                return action;
-        return nullptr;
-    }
-    QString copiedhex() {
-        QGuiApplication::clipboard()->clear();
-        copyitem("复制十六进制")->trigger();
-        return QGuiApplication::clipboard()->text();
-    }
-    QStringList bitfields() {
-        return {edit("Text4")->text(), edit("Text5")->text(), edit("Text6")->text()};
-    }
-    void setbits(const QStringList& texts) {
-        edit("Text4")->setText(texts.value(0));
-        edit("Text5")->setText(texts.value(1));
-        edit("Text6")->setText(texts.value(2));
-    }
+    QString copiedhex() { return copied("复制十六进制"); }
     void clickcell(int bit) {
         QTest::mouseClick(banner(), Qt::LeftButton, {}, BitCells::cell(bit).center().toPoint());
     }
@@ -105,38 +71,6 @@ protected:
             cells.push_back((bits >> bit & 1u) != 0);
         return cells;
     }
-    // An item of the field's standard menu, its caption followed by its key.
-    QAction* standarditem(QLineEdit* field, const char* caption) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                field->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return nullptr;
-        QAction* found = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith(QString::fromUtf8(caption)))
-                found = action;
-        menu->close();
-        return found;
-    }
-    QAction* menuitem(QLineEdit* field, const QString& caption, QStringList* captions = nullptr) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                field->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return nullptr;
-        QAction* found = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (captions)
-                *captions << action->text();
-            if (action->text() == caption)
-                found = action;
-        }
-        menu->close();
-        return found;
-    }
 };
 
 } // namespace
@@ -151,7 +85,7 @@ TEST_F(Cells, FollowEveryChangeOfTheBitFields) {
     edit("Text1")->setText("+");
     edit("Text2")->setText("3.14159");
     edit("Text3")->setText("0");
-    QTest::mouseClick(form.findChild<QPushButton*>("Command2"), Qt::LeftButton); // 二进制
+    click("Command2"); // 二进制
     EXPECT_EQ(banner()->shown(), Single(0x40490FD0));
     EXPECT_EQ(filled(), filledof(0x40490FD0));
     EXPECT_EQ(description(), "位模式 0 10000000 10010010000111111010000（0x40490FD0）");
@@ -176,7 +110,7 @@ TEST_F(Cells, FollowEveryChangeOfTheBitFields) {
     EXPECT_EQ(banner()->shown(), std::nullopt);
 
     setbits(fieldsof(0x40490FD0));
-    QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton); // 清空
+    click("Command3"); // 清空
     EXPECT_EQ(banner()->shown(), std::nullopt);
     EXPECT_EQ(filled(), none);
 }
@@ -202,7 +136,7 @@ TEST_F(Cells, AClickFlipsItsBitAsOneEditAndConverts) {
         EXPECT_EQ(output(), c.output);
         EXPECT_EQ(banner()->shown(), Single(0x40490FD0 ^ 1u << c.bit));
         const QString hex = QString("0x%1").arg(0x40490FD0 ^ 1u << c.bit, 8, 16, QChar('0'));
-        EXPECT_TRUE(form.findChild<QLabel*>("Label2")->toolTip().contains(hex, Qt::CaseInsensitive))
+        EXPECT_TRUE(label2()->toolTip().contains(hex, Qt::CaseInsensitive))
             << "the details of the flipped pattern";
         undo(c.field);
         EXPECT_EQ(edit(c.field)->text(), before);
@@ -230,7 +164,7 @@ TEST_F(Cells, TheCellsShowAPatternExactlyWhereTheDecoderReadsOne) {
     for (const QStringList& texts : cases) {
         SCOPED_TRACE(texts.join('|').toStdString());
         setbits(texts);
-        form.findChild<QLabel*>("Label2")->setText("(before)");
+        label2()->setText("(before)");
         std::optional<Single> pattern = banner()->shown();
         for (int bit : {31, 30, 0}) {
             shown.clear();
@@ -247,7 +181,7 @@ TEST_F(Cells, TheCellsShowAPatternExactlyWhereTheDecoderReadsOne) {
         }
         shown.clear();
         setbits(texts);
-        QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        click("Command1");
         EXPECT_EQ(shown.empty(), pattern.has_value()) << "十进制 reads what the cells show";
     }
 }
@@ -256,7 +190,7 @@ TEST_F(Cells, TheCellsShowAPatternExactlyWhereTheDecoderReadsOne) {
 TEST_F(Cells, OtherButtonsFlipNothing) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         setbits(fieldsof(0x40490FD0));
-        form.findChild<QLabel*>("Label2")->setText("(before)");
+        label2()->setText("(before)");
         for (int bit : {31, 27, 11, 0})
             QTest::mouseClick(banner(), button, {}, BitCells::cell(bit).center().toPoint());
         EXPECT_EQ(bitfields(), fieldsof(0x40490FD0)) << button;
@@ -272,7 +206,7 @@ TEST_F(Cells, AClickWithoutACompletePatternChangesNothing) {
         {"2", "10000000", "10010010000111111010000"},
         {"0", "10000000", "1001001000011111101000 "},
     };
-    QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    click("Command3");
     for (const QStringList& texts : incomplete) {
         SCOPED_TRACE(texts.join('|').toStdString());
         setbits(texts);
@@ -326,7 +260,7 @@ TEST_F(Cells, StepsToTheNeighbourWhereOneExists) {
             std::uint32_t to = up ? c.up : c.down;
             for (const char* name : {"Text4", "Text5", "Text6"}) {
                 setbits(fieldsof(c.from));
-                form.findChild<QLabel*>("Label2")->setText("(before)");
+                label2()->setText("(before)");
                 QAction* item = menuitem(edit(name), up ? "下一个浮点数" : "上一个浮点数");
                 ASSERT_NE(item, nullptr);
                 EXPECT_EQ(item->isEnabled(), to != none);
@@ -369,9 +303,9 @@ TEST_F(Cells, OneUndoInAnyBitFieldTakesBackAWholeEdit) {
     for (int e = 0; e < 3; ++e)
         for (const char* name : {"Text4", "Text5", "Text6"}) {
             SCOPED_TRACE(QString("edit %1, undone in %2").arg(e).arg(name).toStdString());
-            QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+            click("Command3");
             setbits(fieldsof(0x3F7FFFFF));
-            QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            click("Command1");
             const QString before = output();
             edits[e]();
             EXPECT_EQ(bitfields(), fieldsof(after[e]));
@@ -397,13 +331,13 @@ TEST_F(Cells, TheMenuUndoItemsTakeTheWholeEdit) {
         SCOPED_TRACE(name);
         setbits(fieldsof(0x3F7FFFFF));
         menuitem(edit("Text6"), "下一个浮点数")->trigger();
-        QAction* undoitem = standarditem(edit(name), "撤销");
+        QAction* undoitem = menuitem(edit(name), "撤销");
         ASSERT_NE(undoitem, nullptr);
         EXPECT_TRUE(undoitem->isEnabled());
         undoitem->trigger();
         EXPECT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
         EXPECT_EQ(output(), "+0.9999999");
-        QAction* redoitem = standarditem(edit(name), "重做");
+        QAction* redoitem = menuitem(edit(name), "重做");
         ASSERT_NE(redoitem, nullptr);
         EXPECT_TRUE(redoitem->isEnabled());
         redoitem->trigger();
@@ -440,12 +374,12 @@ TEST_F(Cells, UndoingBackToNoPatternLeavesNoOutput) {
     setbits({"0", "0111", ""});
     QGuiApplication::clipboard()->setText("0x3F800000");
     key("Text6", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    click("Command1");
     EXPECT_EQ(output(), "+1");
     undo("Text5");
     EXPECT_EQ(bitfields(), QStringList({"0", "0111", ""}));
     EXPECT_EQ(output(), "");
-    EXPECT_FALSE(copyitem("复制十六进制")->isEnabled());
+    EXPECT_FALSE(outputitem("复制十六进制")->isEnabled());
     EXPECT_TRUE(shown.empty());
 }
 

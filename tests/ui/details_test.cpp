@@ -1,7 +1,7 @@
 // The output's details and the bit fields' pattern paste, offscreen. The
 // tooltip is read through Qt's accessibility interface, as assistive tools do.
 #include "conversion/patterntext.h"
-#include "form1.h"
+#include "form1fixture.h"
 #include "wholecharacters.h"
 
 #include <QAccessible>
@@ -23,35 +23,14 @@ using tessarin::Message;
 
 namespace {
 
-class Details : public ::testing::Test {
+class Details : public Form1Test {
 protected:
-    std::vector<Message> shown;
-    Form1 form{[this](QWidget*, const Message& m) { shown.push_back(m); }};
-
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    QLabel* label2() { return form.findChild<QLabel*>(QStringLiteral("Label2")); }
-    QString text(const char* name) { return edit(name)->text(); }
-    void click(const char* name) {
-        QTest::mouseClick(form.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
-    }
-    void fill(const QStringList& values) {
-        const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-        for (int i = 0; i < values.size(); ++i)
-            edit(names[i])->setText(values[i]);
-    }
     // An input method hands over what it composed as one commit.
     void commit(const char* name, const QString& composed) {
         QInputMethodEvent event;
         event.setCommitString(composed);
         QApplication::sendEvent(edit(name), &event);
     }
-    QStringList bitfields() { return {text("Text4"), text("Text5"), text("Text6")}; }
 
     // The tooltip's text without its markup.
     QString tooltip() { return QTextDocumentFragment::fromHtml(label2()->toolTip()).toPlainText(); }
@@ -59,23 +38,12 @@ protected:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label2());
         return accessible ? accessible->text(QAccessible::Description) : QString();
     }
-    QAction* menuitem(const QString& caption) {
-        for (QAction* action : label2()->actions())
-            if (action->text() == caption)
-                return action;
-        return nullptr;
-    }
-    QString copied(const QString& caption) {
-        QGuiApplication::clipboard()->clear();
-        menuitem(caption)->trigger();
-        return QGuiApplication::clipboard()->text();
-    }
 };
 
 TEST_F(Details, TooltipAndCopiesDescribeTheSingleJustConverted) {
     EXPECT_TRUE(label2()->toolTip().isEmpty());
-    EXPECT_FALSE(menuitem("复制十六进制")->isEnabled());
-    EXPECT_FALSE(menuitem("复制精确值")->isEnabled());
+    EXPECT_FALSE(outputitem("复制十六进制")->isEnabled());
+    EXPECT_FALSE(outputitem("复制精确值")->isEnabled());
 
     fill({"+", "3.14159", "0"});
     click("Command2");
@@ -110,7 +78,7 @@ TEST_F(Details, FailedConversionsAndClearKeepTheTooltip) {
     EXPECT_EQ(tooltip(), tip);
     EXPECT_EQ(description(), tip);
     // The fields no longer hold the single: nothing of it to copy, until they do again.
-    EXPECT_FALSE(menuitem("复制十六进制")->isEnabled());
+    EXPECT_FALSE(outputitem("复制十六进制")->isEnabled());
     fill({"", "", "", "1", "10000010", "01" + QString(21, '0')});
     EXPECT_EQ(copied("复制十六进制"), "0xC1200000");
 }
@@ -132,15 +100,15 @@ TEST_F(Details, PatternCopiesFollowTheBitFields) {
         SCOPED_TRACE(c.bits.join('|').toStdString());
         fill({"", "", "", converted[0], converted[1], converted[2]});
         click("Command1");
-        ASSERT_TRUE(menuitem("复制为")->isEnabled());
+        ASSERT_TRUE(outputitem("复制为")->isEnabled());
         fill({"", "", "", c.bits[0], c.bits[1], c.bits[2]});
-        EXPECT_EQ(menuitem("复制十六进制")->isEnabled(), c.held);
-        EXPECT_EQ(menuitem("复制精确值")->isEnabled(), c.held);
-        EXPECT_EQ(menuitem("复制为")->isEnabled(), c.held);
+        EXPECT_EQ(outputitem("复制十六进制")->isEnabled(), c.held);
+        EXPECT_EQ(outputitem("复制精确值")->isEnabled(), c.held);
+        EXPECT_EQ(outputitem("复制为")->isEnabled(), c.held);
         QGuiApplication::clipboard()->setText("kept");
-        for (QAction* item : menuitem("复制为")->menu()->actions())
+        for (QAction* item : outputitem("复制为")->menu()->actions())
             item->trigger();
-        menuitem("复制十六进制")->trigger();
+        outputitem("复制十六进制")->trigger();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.held ? "0x40490FD0" : "kept");
         EXPECT_EQ(label2()->text(), "+3.14159"); // the output itself stays, as typing leaves it
     }
@@ -163,7 +131,7 @@ TEST_F(Details, SpecialValuesAndIncompleteFields) {
         click("Command1");
         EXPECT_TRUE(description().contains(QString::fromUtf8(c.says))) << c.says;
     }
-    EXPECT_FALSE(menuitem("复制十六进制")->isEnabled());
+    EXPECT_FALSE(outputitem("复制十六进制")->isEnabled());
 }
 
 // What a Chinese input method types in full-width mode.
@@ -200,11 +168,7 @@ TEST_F(Details, PastePatternFillsTheThreeBitFields) {
 
 TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
     for (const char* name : {"Text4", "Text5", "Text6"}) {
-        QLineEdit* field = edit(name);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                field->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openmenu(edit(name));
         ASSERT_NE(menu, nullptr) << name;
         QStringList captions;
         QAction* pattern = nullptr;
@@ -292,10 +256,7 @@ TEST_F(Details, EachRefusedPasteShowsItsOwnMessage) {
     QLineEdit* field = edit("Text6");
     for (const auto& [caption, message] : items) {
         SCOPED_TRACE(caption);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                field->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openmenu(field);
         ASSERT_NE(menu, nullptr);
         QAction* item = nullptr;
         for (QAction* action : menu->actions())
@@ -318,10 +279,10 @@ TEST_F(Details, NoExactValueToCopyAfterInfinityAndNaN) {
     for (const QString& fraction : {QString(23, '0'), "1" + QString(22, '0')}) {
         fill({"", "", "", "0", "11111111", fraction});
         click("Command1");
-        EXPECT_TRUE(menuitem("复制十六进制")->isEnabled());
-        EXPECT_FALSE(menuitem("复制精确值")->isEnabled()) << label2()->text().toStdString();
+        EXPECT_TRUE(outputitem("复制十六进制")->isEnabled());
+        EXPECT_FALSE(outputitem("复制精确值")->isEnabled()) << label2()->text().toStdString();
         QGuiApplication::clipboard()->setText("kept");
-        menuitem("复制精确值")->trigger();
+        outputitem("复制精确值")->trigger();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
     }
 }

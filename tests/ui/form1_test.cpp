@@ -1,6 +1,6 @@
 // The window offscreen: its controls as laid out, and its three actions.
 #include "conversion/messages.h"
-#include "form1.h"
+#include "form1fixture.h"
 #include "images.h"
 #include "patternpaste.h"
 #include "qtext.h"
@@ -72,32 +72,16 @@ QString caption(QWidget* w) {
     return {}; // the banner: a picture
 }
 
-// A Form1 whose Messages are recorded, with what Label2 held when each came.
-class Window : public ::testing::Test {
+class Window : public Form1Test {
 protected:
-    struct Shown {
-        Message message;
-        QString label2;
-    };
-    std::vector<Shown> shown;
-    Form1 form{[this](QWidget*, const Message& m) { shown.push_back({m, text("Label2")}); }};
-
-    QWidget* widget(const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); }
-    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    QString text(const char* name) { return caption(widget(name)); }
-    void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+    QWidget* widget(const char* name) { return get(name); }
 
     // Every input field and the output, in one list, to compare before and after.
     QStringList state() {
         QStringList all;
-        for (auto name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Label2"})
+        for (auto name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
             all << text(name);
-        return all;
-    }
-    void fill(const QStringList& values) {
-        const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-        for (int i = 0; i < 6; ++i)
-            edit(names[i])->setText(values.value(i));
+        return all << output();
     }
 };
 
@@ -391,12 +375,12 @@ TEST_F(Window, CopyAsGivesTheSingleInEachForm) {
 TEST_F(Window, BinaryThenDecimalRoundTrip) {
     fill({"+", "3.14159", "0"});
     click("Command2");
-    EXPECT_EQ(text("Label2"), "01000000010010010000111111010000");
+    EXPECT_EQ(output(), "01000000010010010000111111010000");
     EXPECT_EQ(text("Text4"), "0");
     EXPECT_EQ(text("Text5"), "10000000");
     EXPECT_EQ(text("Text6"), "10010010000111111010000");
     click("Command1");
-    EXPECT_EQ(text("Label2"), "+3.14159");
+    EXPECT_EQ(output(), "+3.14159");
     EXPECT_TRUE(shown.empty());
 }
 
@@ -422,7 +406,7 @@ TEST_F(Window, EachMessageLeavesEveryFieldAsItWas) {
         QStringList before = state();
         click(c.button);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].message, c.expected);
+        EXPECT_EQ(shown[0], c.expected);
         EXPECT_EQ(state(), before);
     }
 }
@@ -432,9 +416,9 @@ TEST_F(Window, ZeroDivisorMessageComesBeforeItsOutput) {
     qobject_cast<QLabel*>(widget("Label2"))->setText("earlier output");
     click("Command1");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, tessarin::msgZeroDivisor);
-    EXPECT_EQ(shown[0].label2, "earlier output");
-    EXPECT_EQ(text("Label2"), "+0");
+    EXPECT_EQ(shown[0], tessarin::msgZeroDivisor);
+    EXPECT_EQ(outputs[0], "earlier output");
+    EXPECT_EQ(output(), "+0");
 }
 
 TEST_F(Window, ClearEmptiesTheInputsAndKeepsTheOutput) {

@@ -1,6 +1,6 @@
 // The window's keyboard, its whole-character length limits, the toolkit's own
 // texts in Chinese and what assistive tools read, offscreen.
-#include "form1.h"
+#include "form1fixture.h"
 #include "pasteguard.h"
 #include "qtext.h"
 #include "wholecharacters.h"
@@ -24,21 +24,7 @@ namespace {
 
 const char* const fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 
-class Input : public ::testing::Test {
-protected:
-    std::vector<tessarin::Message> shown;
-    Form1 form{[this](QWidget*, const tessarin::Message& m) { shown.push_back(m); }};
-
-    template <typename T = QWidget> T* get(const char* name) {
-        return form.findChild<T*>(QLatin1String(name));
-    }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-    QString output() { return get<QLabel>("Label2")->text(); }
-    void fill(const QStringList& values) {
-        for (int i = 0; i < 6; ++i)
-            get<QLineEdit>(fields[i])->setText(values.value(i));
-    }
-};
+using Input = Form1Test;
 
 // One key press as the keyboard sends it: the whole text of the key at once.
 void press(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text = {},
@@ -204,8 +190,7 @@ TEST_F(Input, APasteIsTakenWholeAsItShowsOrRefusedWhole) {
             } else if (route == routes.begin()[1]) {
                 press(field, Qt::Key_Insert, Qt::ShiftModifier);
             } else {
-                std::unique_ptr<QMenu> menu(createfieldmenu(field));
-                menu->findChild<QAction*>("edit-paste")->trigger();
+                menuitem(field, "粘贴\t")->trigger();
             }
             QCoreApplication::processEvents();
             if (c.refusal) {
@@ -372,14 +357,18 @@ TEST_F(Input, EveryFieldMenuIsChineseWithItsShortcuts) {
     for (const char* name : fields) {
         SCOPED_TRACE(name);
         auto* field = get<QLineEdit>(name);
-        std::unique_ptr<QMenu> menu(createfieldmenu(field));
+        QMenu* menu = openmenu(field);
+        ASSERT_NE(menu, nullptr);
         QStringList texts;
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 texts << action->text();
-        EXPECT_EQ(texts, expected);
-        // The field's menu is the toolkit's, item for item and state for state,
-        // but for a 粘贴 enabled without reading the clipboard.
+        menu->close();
+        // The bit fields' menus go on with their own items.
+        bool bits = QByteArray(name) >= "Text4";
+        EXPECT_EQ(bits ? texts.mid(0, expected.size()) : texts, expected);
+        // The field's menu begins as the toolkit's, item for item and state
+        // for state, but for a 粘贴 enabled without reading the clipboard.
         QGuiApplication::clipboard()->setText("1");
         for (int state = 0; state < 3; ++state) {
             field->clear();
@@ -387,9 +376,12 @@ TEST_F(Input, EveryFieldMenuIsChineseWithItsShortcuts) {
                 field->insert("1");
             if (state > 1)
                 field->selectAll();
-            std::unique_ptr<QMenu> ours(createfieldmenu(field));
+            QMenu* ours = openmenu(field);
+            ASSERT_NE(ours, nullptr);
             std::unique_ptr<QMenu> toolkits(field->createStandardContextMenu());
-            EXPECT_EQ(items(ours.get()), items(toolkits.get())) << state;
+            const QStringList standard = items(toolkits.get());
+            EXPECT_EQ(items(ours).mid(0, bits ? standard.size() : -1), standard) << state;
+            ours->close();
         }
     }
 }

@@ -7,7 +7,7 @@
 // repeat, vary or lengthen a run.
 #include "bitcells.h"
 #include "conversion/conversion.h"
-#include "form1.h"
+#include "form1fixture.h"
 #include "wholecharacters.h"
 
 #include <QApplication>
@@ -30,13 +30,12 @@ namespace {
 const char* const kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 const char* const kButtons[] = {"Command1", "Command2", "Command3"};
 
-class Monkey {
+class Monkey : RecordingForm1 {
 public:
     explicit Monkey(unsigned seed) : random(seed) {
         form.show();
         for (auto name : kFields)
-            fields.push_back(form.findChild<QLineEdit*>(QLatin1String(name)));
-        label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
+            fields.push_back(edit(name));
     }
 
     int encoded = 0; // successful 二进制 clicks, so a run shows it reached them
@@ -68,10 +67,7 @@ public:
 
 private:
     std::mt19937 random;
-    Form1 form{[this](QWidget*, const Message& m) { shown.push_back(m); }};
     std::vector<QLineEdit*> fields;
-    QLabel* label2 = nullptr;
-    std::vector<Message> shown;
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
@@ -128,12 +124,12 @@ private:
 
     // Ctrl+Z or the redo key: a whole edit taken back converts again, or empties the output.
     std::optional<std::string> undo(QLineEdit& field) {
-        QString before = label2->text();
+        QString before = output();
         field.setFocus();
         QTest::keyClick(&field, Qt::Key_Z,
                         pick(3) == 0 ? Qt::ControlModifier | Qt::ShiftModifier
                                      : Qt::ControlModifier);
-        if (label2->text() == before)
+        if (output() == before)
             return std::nullopt;
         tessarin::BinaryFields bits{fields[3]->text().toStdU16String(),
                                     fields[4]->text().toStdU16String(),
@@ -143,8 +139,8 @@ private:
             auto outcome = tessarin::decodesingle(bits);
             decoded = QString::fromStdU16String(std::u16string(outcome.output()));
         }
-        if (label2->text() != decoded)
-            return "an undo left the output " + label2->text().toStdString() + ", not " +
+        if (output() != decoded)
+            return "an undo left the output " + output().toStdString() + ", not " +
                    decoded.toStdString();
         ++undone;
         return std::nullopt;
@@ -152,20 +148,20 @@ private:
 
     // A left click on one of the banner's cells.
     void flip() {
-        auto* banner = form.findChild<QWidget*>(QStringLiteral("Picture1"));
-        QTest::mouseClick(banner, Qt::LeftButton, {}, BitCells::cell(pick(32)).center().toPoint());
+        QTest::mouseClick(get("Picture1"), Qt::LeftButton, {},
+                          BitCells::cell(pick(32)).center().toPoint());
     }
 
-    QStringList state() const {
+    QStringList state() {
         QStringList all;
         for (QLineEdit* field : fields)
             all << field->text();
-        return all << label2->text();
+        return all << output();
     }
 
     std::optional<std::string> click(const char* name) {
         QStringList before = state();
-        form.findChild<QPushButton*>(QLatin1String(name))->click();
+        get<QPushButton>(name)->click();
         QStringList after = state();
 
         for (const Message& m : shown)
@@ -181,7 +177,7 @@ private:
             return "a zero divisor changed an input field";
 
         if (QLatin1String(name) == "Command2" && shown.empty()) {
-            QString bits = label2->text();
+            QString bits = output();
             if (bits.size() != 32 || bits.count('0') + bits.count('1') != 32)
                 return "二进制 wrote no bit text: " + bits.toStdString();
             if (after[3] != bits.left(1) || after[4] != bits.mid(1, 8) || after[5] != bits.mid(9))

@@ -1,6 +1,6 @@
 // 转换步骤 offscreen: opened from the output's menu or its key, one window
 // reused, following each conversion, closed by Esc, copied whole.
-#include "form1.h"
+#include "form1fixture.h"
 #include "working/encodeworking.h"
 #include "writers/phrases.h"
 #include "writers/writers.h"
@@ -20,38 +20,15 @@ using tessarin::Message;
 
 namespace {
 
-class Steps : public ::testing::Test {
+class Steps : public Form1Test {
 protected:
-    std::vector<Message> shown;
-    Form1 form{[this](QWidget*, const Message& m) { shown.push_back(m); }};
-
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    void fill(const QStringList& values) {
-        const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-        for (int i = 0; i < values.size(); ++i)
-            edit(names[i])->setText(values[i]);
-    }
     QStringList fields() {
         QStringList out;
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
             out << edit(name)->text();
         return out;
     }
-    void click(const char* name) {
-        QTest::mouseClick(form.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
-    }
-    QAction* showsteps() {
-        for (QAction* action : form.findChild<QLabel*>(QStringLiteral("Label2"))->actions())
-            if (action->text() == "显示转换步骤…")
-                return action;
-        return nullptr;
-    }
+    QAction* showsteps() { return outputitem("显示转换步骤…"); }
     std::vector<QWidget*> stepswindows() {
         std::vector<QWidget*> out;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -53,6 +53,10 @@ void showwindow(QWidget* window);
 // Wayland it gets the same title bar, within its own top margin.
 void preparedialog(QWidget* dialog);
 
+// Whether the platform itself turns Shift+F10 into a request for the focused
+// control's menu, as Windows does; elsewhere the toolkit knows only the menu key.
+bool opensmenuonshiftf10();
+
 // What a paste finds on the clipboard.
 struct ClipboardText {
     enum class Outcome {

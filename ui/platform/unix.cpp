@@ -173,6 +173,10 @@ void preparedialog(QWidget* dialog) {
         addtitlebar(dialog);
 }
 
+bool opensmenuonshiftf10() {
+    return false;
+}
+
 // On X11 the text comes from the probe's own answer, not from a second
 // request through the toolkit. What the window itself holds, the toolkit has.
 ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds wait) {

@@ -59,6 +59,10 @@ void showwindow(QWidget* window) {
 
 void preparedialog(QWidget*) {}
 
+bool opensmenuonshiftf10() {
+    return true;
+}
+
 ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds) {
     return {ClipboardText::Outcome::text, QGuiApplication::clipboard()->text(mode)};
 }
