@@ -3,7 +3,7 @@
 // lost, its result sent to the bit fields as one undoable edit, copied whole
 // as text and rich text, and used from the keyboard alone.
 #include "arithmetic/operand.h"
-#include "form1.h"
+#include "form1fixture.h"
 #include "qtext.h"
 
 #include <QAction>
@@ -25,36 +25,19 @@ using tessarin::Message;
 
 namespace {
 
-class Arithmetic : public ::testing::Test {
+class Arithmetic : public Form1Test {
 protected:
-    std::vector<Message> shown;
-    Form1 form{[this](QWidget*, const Message& m) { shown.push_back(m); }};
-
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QLatin1String(name)); }
     QStringList fields() {
         QStringList out;
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-            out << edit(name)->text();
+            out << text(name);
         return out;
     }
     void convert(const char* mantissa) {
-        edit("Text1")->setText("+");
-        edit("Text2")->setText(mantissa);
-        edit("Text3")->setText("0");
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        fill({"+", mantissa, "0"});
+        click("Command2");
     }
-    QAction* menuitem() {
-        for (QAction* action : form.findChild<QLabel*>(QStringLiteral("Label2"))->actions())
-            if (action->text() == "浮点运算…")
-                return action;
-        return nullptr;
-    }
+    QAction* menuitem() { return outputitem("浮点运算…"); }
     QWidget* window() {
         QWidget* found = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -155,7 +138,7 @@ TEST_F(Arithmetic, SendsItsResultToTheBitFieldsAsOneUndoableEdit) {
     EXPECT_EQ(edit("Text5")->text(), "01111101");
     EXPECT_EQ(edit("Text6")->text(), "00110011001100110011010");
     // The output describes what the fields hold, as after 十进制.
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label2"))->text(), "+0.3");
+    EXPECT_EQ(output(), "+0.3");
     QTest::keyClick(edit("Text6"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(fields(), before);
 }
