@@ -14,6 +14,7 @@
 #include "conversion/conversion.h"
 #include "working/decodeworking.h"
 #include "working/encodeworking.h"
+#include "writers/arithmeticphrases.h"
 #include "writers/phrases.h"
 #include "writers/writers.h"
 
@@ -364,8 +365,8 @@ int main(int argc, char* argv[]) {
         }));
     std::printf("  %-24s %10.1f\n", "decoding a pattern", quantile(samples, 0.5) / 1000);
 
-    // The 浮点运算 window's working of a pair, both operands read from their
-    // texts, beside one conversion of the same run; its goal is 50 us.
+    // The 浮点运算 window's working of a pair, beside one conversion of the
+    // same run; its goal is 50 us.
     struct Calculation {
         const char* label;
         Text x;
@@ -384,9 +385,12 @@ int main(int argc, char* argv[]) {
     };
     std::printf("%-26s %10s\n", "the arithmetic (working)", "us");
     for (const Calculation& c : calculations) {
+        // As the window does it: both operands read, the records, the plain
+        // text and the rich text.
         auto work = [&c](const Calculation&) {
             OperandReading x = readoperand(c.x, c.precision), y = readoperand(c.y, c.precision);
-            return arithmeticworking(*x.operand, c.operation, *y.operand);
+            Document document = phrase(arithmeticworking(*x.operand, c.operation, *y.operand));
+            return plaintext(document).size() + html(document).size();
         };
         std::vector<double> times;
         for (int n = 0; n < 21; ++n)

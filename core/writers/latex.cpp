@@ -46,6 +46,15 @@ Text escaped(const Text& text) {
         case u'≥':
             out += u"$\\ge$";
             break;
+        case u'⊕':
+            out += u"$\\oplus$";
+            break;
+        case u'∞':
+            out += u"$\\infty$";
+            break;
+        case u'Δ':
+            out += u"$\\Delta$";
+            break;
         default:
             out += c;
         }

@@ -25,11 +25,18 @@ Text spans(const Line& line, bool incell = false) {
             out += escaped(span.text, incell);
             break;
         case Span::Kind::code:
-            out += u"`" + span.text + u"`";
+            // Spans side by side (a field's bits and the next's, G R S) make
+            // one: two backticks together would open a code span of their own.
+            if (&span != &line.front() && (&span - 1)->kind == Span::Kind::code)
+                out.pop_back(); // the closing backtick
+            else
+                out += u'`';
+            out += span.text;
+            out += u'`';
             break;
         case Span::Kind::power:
-            out += escaped(span.text, incell) + u"<sup>" + escaped(span.exponent, incell) +
-                   u"</sup>";
+            out +=
+                escaped(span.text, incell) + u"<sup>" + escaped(span.exponent, incell) + u"</sup>";
             break;
         case Span::Kind::strong:
             out += u"**" + escaped(span.text, incell) + u"**";
@@ -66,7 +73,8 @@ Text markdown(const Document& document) {
             break;
         case Block::Kind::decision:
             endparagraph();
-            out += u"> **" + spans(block.line) + u"**\n\n";
+            // Its strong words are bold: the whole line in ** would undo them.
+            out += u"> " + spans(block.line) + u"\n\n";
             break;
         case Block::Kind::table: {
             endparagraph();
@@ -77,8 +85,13 @@ Text markdown(const Document& document) {
             bool first = true;
             for (const auto& row : block.rows) {
                 out += u"|";
-                for (std::size_t i = 0; i < width; ++i)
-                    out += u" " + (i < row.size() ? spans(row[i], true) : Text()) + u" |";
+                // Appended piece by piece: GCC 12 misreads the joined text at -O3.
+                for (std::size_t i = 0; i < width; ++i) {
+                    out += u' ';
+                    if (i < row.size())
+                        out += spans(row[i], true);
+                    out += u" |";
+                }
                 out += u"\n";
                 if (first) {
                     out += u"|";

@@ -9,10 +9,10 @@ namespace {
 std::size_t columns(const Text& text) {
     std::size_t n = 0;
     for (char16_t c : text)
-        n += (c >= 0x1100 && (c <= 0x115F || (c >= 0x2E80 && c <= 0xA4CF) ||
-                              (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                              (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                              (c >= 0xFFE0 && c <= 0xFFE6)))
+        n += (c >= 0x1100 &&
+              (c <= 0x115F || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+               (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+               (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6)))
                  ? 2
                  : 1;
     return n;
@@ -34,17 +34,18 @@ Text plaintext(const Document& document) {
     Text out;
     for (const Block& block : document.blocks()) {
         switch (block.kind) {
+        // Appended piece by piece: GCC 12 misreads a literal joined before a text at -O3.
         case Block::Kind::title:
-            out += plainline(block.line) + u"\n";
+            out.append(plainline(block.line)).append(u"\n");
             break;
         case Block::Kind::heading:
-            out += u"\n" + plainline(block.line) + u"\n";
+            out.append(u"\n").append(plainline(block.line)).append(u"\n");
             break;
         case Block::Kind::line:
-            out += plainline(block.line) + u"\n";
+            out.append(plainline(block.line)).append(u"\n");
             break;
         case Block::Kind::decision:
-            out += u"→ " + plainline(block.line) + u"\n";
+            out.append(u"→ ").append(plainline(block.line)).append(u"\n");
             break;
         case Block::Kind::table: {
             std::vector<std::size_t> widths;
@@ -61,7 +62,7 @@ Text plaintext(const Document& document) {
                     if (i + 1 < row.size())
                         text += Text(widths[i] - columns(cell) + 2, u' ');
                 }
-                out += text + u"\n";
+                out.append(text).append(u"\n");
             }
             break;
         }

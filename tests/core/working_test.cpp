@@ -80,7 +80,8 @@ std::string checkencode(const DecimalFields& fields) {
                std::to_string(r.sticky) + ", the value's " + std::to_string(guard) +
                std::to_string(round) + std::to_string(sticky);
     if (r.roundup != above)
-        return above ? "rounded up, the working says 舍去" : "rounded down, the working says 末位加 1";
+        return above ? "rounded up, the working says 舍去"
+                     : "rounded down, the working says 末位加 1";
     // The expansion's bits say the same as the decision.
     if (working->expansion) {
         const BinaryExpansion& x = *working->expansion;
@@ -107,7 +108,8 @@ std::string checkdecode(const BinaryFields& fields) {
     if (pattern->output != outcome.output())
         return "output " + utf8(pattern->output) + ", decoder " + utf8(outcome.output());
     auto details = decodeddetails(outcome);
-    if (details && !details->exact.empty() && decimaltext(pattern->exact, kAllDigits) != details->exact)
+    if (details && !details->exact.empty() &&
+        decimaltext(pattern->exact, kAllDigits) != details->exact)
         return "exact " + utf8(decimaltext(pattern->exact, kAllDigits)) + ", details " +
                utf8(details->exact);
     return {};
@@ -337,7 +339,8 @@ TEST(Working, WhatTheWritersSay) {
         {0x400921FB54442D18, Precision::double_, "+3.141592653589793"},
     };
     for (const DecodeCase& c : decodes) {
-        std::string text = utf8(plaintext(phrase(DecodeWorking(patternworking(c.bits, c.precision)))));
+        std::string text =
+            utf8(plaintext(phrase(DecodeWorking(patternworking(c.bits, c.precision)))));
         SCOPED_TRACE(c.bits);
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_EQ(text.find(c.never), std::string::npos) << text;
@@ -353,11 +356,16 @@ TEST(Working, DirectionsAndTheDouble) {
         std::uint32_t single;
     };
     const Case cases[] = {
-        {u"0.1", Direction::towardzero, 0x3DCCCCCC}, {u"0.1", Direction::up, 0x3DCCCCCD},
-        {u"-0.1", Direction::up, 0xBDCCCCCC},        {u"-0.1", Direction::down, 0xBDCCCCCD},
-        {u"0.1", Direction::nearestaway, 0x3DCCCCCD}, {u"0.1", Direction::jam, 0x3DCCCCCD},
-        {u"16777218", Direction::jam, 0x4B800001},   {u"16777221", Direction::nearestaway, 0x4B800003},
-        {u"3.5e38", Direction::towardzero, 0x7F7FFFFF}, {u"-3.5e38", Direction::up, 0xFF7FFFFF},
+        {u"0.1", Direction::towardzero, 0x3DCCCCCC},
+        {u"0.1", Direction::up, 0x3DCCCCCD},
+        {u"-0.1", Direction::up, 0xBDCCCCCC},
+        {u"-0.1", Direction::down, 0xBDCCCCCD},
+        {u"0.1", Direction::nearestaway, 0x3DCCCCCD},
+        {u"0.1", Direction::jam, 0x3DCCCCCD},
+        {u"16777218", Direction::jam, 0x4B800001},
+        {u"16777221", Direction::nearestaway, 0x4B800003},
+        {u"3.5e38", Direction::towardzero, 0x7F7FFFFF},
+        {u"-3.5e38", Direction::up, 0xFF7FFFFF},
     };
     for (const Case& c : cases) {
         Text m(c.mantissa);
@@ -371,8 +379,9 @@ TEST(Working, DirectionsAndTheDouble) {
                              "9007199254740993", "0.3333333333333333333333"}) {
         std::string text = hard;
         auto e = text.find('e');
-        EXPECT_EQ(checkdirections(text.substr(0, e), e == std::string::npos ? "0" : text.substr(e + 1)),
-                  "")
+        EXPECT_EQ(
+            checkdirections(text.substr(0, e), e == std::string::npos ? "0" : text.substr(e + 1)),
+            "")
             << hard;
     }
     EXPECT_NE(plain(worked(u"+", u"0.1", u"0", Precision::double_)).find("3FB999999999999AH"),
@@ -413,6 +422,8 @@ TEST(Working, Writers) {
     d.title(u"标题");
     d.heading(u"1. 步骤");
     d.line({words(u"s = "), code(u"0", Tone::sign), words(u" × "), power(u"2", u"-4")});
+    d.line({code(u"0", Tone::sign), code(u"011 1", Tone::exponent), words(u" "),
+            code(u"1", Tone::guard), code(u"0", Tone::round)});
     d.decision({words(u"G = 1 → "), strong(u"末位加 1")});
     d.table({{{words(u"0.1")}, {words(u"× 2 =")}}, {{words(u"…")}}});
     struct Case {
@@ -420,8 +431,11 @@ TEST(Working, Writers) {
         std::string whole;
     };
     const Case cases[] = {
-        {Writer::text, "标题\n\n1. 步骤\ns = 0 × 2^-4\n→ G = 1 → 末位加 1\n    0.1  × 2 =\n    …\n"},
-        {Writer::markdown, "# 标题\n\n## 1. 步骤\n\ns = `0` × 2<sup>-4</sup>\n\n> **G = 1 → **末位加 1****\n\n"
+        {Writer::text,
+         "标题\n\n1. 步骤\ns = 0 × 2^-4\n0011 1 10\n→ G = 1 → 末位加 1\n    0.1  × 2 =\n    …\n"},
+        // Codes side by side make one; a decision's strong words alone are bold.
+        {Writer::markdown, "# 标题\n\n## 1. 步骤\n\ns = `0` × 2<sup>-4</sup>\\\n`0011 1` `10`\n\n"
+                           "> G = 1 → **末位加 1**\n\n"
                            "| 0.1 | × 2 = |\n| --- | --- |\n| … |  |\n\n"},
     };
     for (const Case& c : cases)
