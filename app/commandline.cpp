@@ -47,6 +47,8 @@ constexpr std::string_view passedon[] = {"platform", "display", "session"};
 
 constexpr const char* usage =
     "Usage: tessarin [-platform NAME] [-display DISPLAY]\n"
+    "       tessarin --steps NUMBER [POWER] [--double] [--rounding DIRECTION] [--format F]\n"
+    "       tessarin --steps-bits PATTERN [--double] [--format F]\n"
     "Converts a number between its decimal form and its IEEE 754\n"
     "single-precision bits, in a window (Simplified Chinese).\n"
     "\n"
@@ -62,6 +64,16 @@ constexpr const char* usage =
     "                     arithmetic window shows it; X and Y decimals or machine\n"
     "                     numbers (C1040000H); with --double, --rounding\n"
     "                     nearest|zero|up|down|away|jam, --format text|markdown|latex\n"
+    "\n"
+    "The working of a conversion, printed, with no window:\n"
+    "  --steps NUMBER [POWER]  二进制's working for NUMBER x 10^POWER, read as the\n"
+    "                          mantissa and power fields read them\n"
+    "  --steps-bits PATTERN    十进制's working for a pattern: 8 hex digits (0x or H\n"
+    "                          allowed), 32 binary digits or two 16-bit registers\n"
+    "  --double                in double precision (PATTERN: 16 hex or 64 binary digits)\n"
+    "  --rounding DIRECTION    nearest (ties to even), zero, up, down, or the books'\n"
+    "                          away (0舍1入) and jam (恒置1)\n"
+    "  --format F              text (what 全部复制 copies), markdown or latex\n"
     "\n"
     "See tessarin(1) for the fields, buttons and messages.\n";
 

@@ -14,8 +14,8 @@ namespace tessarin {
 
 // A prompt and a title, shown together in one modal message box. Its views
 // cannot dangle: the constructor runs only at compile time, so a Message can
-// only view texts of static storage (the six constants below), and nothing
-// can point it elsewhere afterwards.
+// only view texts of static storage (the constants below and messages.h's),
+// and nothing can point it elsewhere afterwards.
 class Message {
 public:
     consteval Message(std::u16string_view prompt, std::u16string_view title)

@@ -7,6 +7,10 @@
 #include "conversion/conversion.h"
 #include "formats/wordorder.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace tessarin {
 
 // What the user sees when the clipboard holds no pattern.
@@ -66,25 +70,19 @@ inline constexpr Message msgFractionBitsLength{
 inline constexpr Message msgClipboardSilent{
     u"无法读取剪贴板：放入剪贴板内容的程序没有响应。请重新复制后再试。", u"错误"};
 
-// All of them and the conversions' six: every box the window can show.
-inline constexpr Message windowmessages[] = {msgZeroDivisor,
-                                             msgSignBit,
-                                             msgExponentLength,
-                                             msgExponentDigit,
-                                             msgUnknown,
-                                             msgSignInput,
-                                             msgPatternPaste,
-                                             msgBytesPaste,
-                                             msgSwappedRegistersPaste,
-                                             msgOrderPaste[0],
-                                             msgOrderPaste[1],
-                                             msgOrderPaste[2],
-                                             msgOrderPaste[3],
-                                             msgFieldLength,
-                                             msgSignLength,
-                                             msgSignBitLength,
-                                             msgExponentBitsLength,
-                                             msgFractionBitsLength,
-                                             msgClipboardSilent};
+// All of them, after the conversions' six: every box the window can show.
+inline constexpr Message windowonlymessages[] = {
+    msgPatternPaste,   msgBytesPaste,    msgSwappedRegistersPaste, msgOrderPaste[0],
+    msgOrderPaste[1],  msgOrderPaste[2], msgOrderPaste[3],         msgFieldLength,
+    msgSignLength,     msgSignBitLength, msgExponentBitsLength,    msgFractionBitsLength,
+    msgClipboardSilent};
+template <std::size_t A, std::size_t B>
+consteval std::array<Message, A + B> joined(const Message (&a)[A], const Message (&b)[B]) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Message, A + B>{(I < A ? a[I] : b[I - A])...};
+    }
+    (std::make_index_sequence<A + B>{});
+}
+inline constexpr auto windowmessages = joined(allmessages, windowonlymessages);
 
 } // namespace tessarin

@@ -30,6 +30,7 @@ constexpr Shape shapeof(Precision precision) {
     return precision == Precision::single ? shapeof<binary32>() : shapeof<binary64>();
 }
 
-static_assert(shapeof(Precision::double_).bias == 1023 && shapeof(Precision::single).smallest == -149);
+static_assert(shapeof(Precision::double_).bias == 1023 &&
+              shapeof(Precision::single).smallest == -149);
 
 } // namespace tessarin

@@ -2,6 +2,8 @@
 
 #include "numbers/decimaltext.h"
 
+#include <cmath>
+
 namespace tessarin {
 namespace {
 
@@ -9,6 +11,13 @@ constexpr std::int64_t kLowestPositional = -6;
 constexpr std::int64_t kHighestPositional = 16;
 
 } // namespace
+
+Dyadic dyadicof(double value) {
+    int exponent = 0;
+    double fraction = std::frexp(std::fabs(value), &exponent); // |value| = fraction × 2^exponent
+    return {std::signbit(value), static_cast<std::uint64_t>(std::ldexp(fraction, 53)),
+            exponent - 53};
+}
 
 ExactDecimal exactdecimal(const Dyadic& value) {
     ExactDecimal out = exactdecimal(BigNumber(value.significand), value.power);

@@ -26,6 +26,9 @@ struct ExactDecimal {
     std::string digits;
     std::int64_t exponent = 0;
 };
+// A finite double exactly: its 53-bit significand and power, with its sign.
+Dyadic dyadicof(double value);
+
 ExactDecimal exactdecimal(const Dyadic& value);
 // The magnitude whole × 2^power, of any size.
 ExactDecimal exactdecimal(BigNumber whole, std::int64_t power);

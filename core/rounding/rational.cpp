@@ -1,5 +1,7 @@
 #include "rounding/rational.h"
 
+#include "rounding/rounding.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -39,18 +41,7 @@ Rational fromdecimal(const DecimalNumber& number) {
 } // namespace
 
 Rational fromdouble(double value) {
-    Rational out;
-    out.negative = std::signbit(value);
-    int exponent = 0;
-    double fraction = std::frexp(std::fabs(value), &exponent); // value = fraction × 2^exponent
-    auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    out.numerator = whole;
-    if (exponent >= 0)
-        out.numerator.shiftleft(static_cast<std::size_t>(exponent));
-    else
-        out.denominator.shiftleft(static_cast<std::size_t>(-exponent));
-    return out;
+    return rationalof(dyadicof(value));
 }
 
 Rational exactrational(const TypedNumber& typed) {

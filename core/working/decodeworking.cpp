@@ -29,11 +29,11 @@ template <typename Format> PatternWorking pattern(std::uint64_t bits, Precision 
         w.kind = w.fraction == 0 ? PatternWorking::Kind::infinity : PatternWorking::Kind::nan;
         w.quiet = (p & Format::kQuietBit) != 0;
         w.output = w.kind == PatternWorking::Kind::nan ? u"NaN"
-                   : w.negative                         ? u"-Infinity"
-                                                        : u"+Infinity";
+                   : w.negative                        ? u"-Infinity"
+                                                       : u"+Infinity";
         return w;
     }
-    w.kind = !denormal        ? PatternWorking::Kind::normal
+    w.kind = !denormal         ? PatternWorking::Kind::normal
              : w.fraction == 0 ? PatternWorking::Kind::zero
                                : PatternWorking::Kind::subnormal;
     w.exponent = denormal ? shape.smallestnormal : w.field - shape.bias;
@@ -57,9 +57,9 @@ PatternWorking patternworking(std::uint64_t bits, Precision precision) {
         PatternWorking w = pattern<binary32>(bits, precision);
         Single single(static_cast<std::uint32_t>(w.bits));
         if (single.isfinite()) {
-            DecodeOutcome decoded = decodesingle(BinaryFields{Text(single.digits().signbit()),
-                                                              Text(single.digits().exponentbits()),
-                                                              Text(single.digits().fractionbits())});
+            DecodeOutcome decoded = decodesingle(
+                BinaryFields{Text(single.digits().signbit()), Text(single.digits().exponentbits()),
+                             Text(single.digits().fractionbits())});
             w.output = Text(decoded.output());
             if (!single.iszero()) {
                 float back = tofloat(scandecimal(w.output));
@@ -83,7 +83,8 @@ PatternWorking patternworking(std::uint64_t bits, Precision precision) {
     return w;
 }
 
-std::optional<DecodeWorking> decodeworking(const BinaryFields& typed, const DecodeOutcome& outcome) {
+std::optional<DecodeWorking> decodeworking(const BinaryFields& typed,
+                                           const DecodeOutcome& outcome) {
     if (outcome.output().empty())
         return std::nullopt;
     if (outcome.single) {
@@ -111,9 +112,7 @@ std::optional<DecodeWorking> decodeworking(const BinaryFields& typed, const Deco
     else if (!w.special)
         magnitude = normalmagnitude(fraction, w.field - binary32::kExponentBias);
     if (!w.special) {
-        int power = 0;
-        double m = std::frexp(magnitude, &power);
-        w.exact = exactdecimal(BigNumber(static_cast<std::uint64_t>(std::ldexp(m, 53))), power - 53);
+        w.exact = exactdecimal(dyadicof(magnitude));
         w.exact.negative = w.fields.signbit == u"1";
         w.zerodivisor = magnitude == 0 && !w.denormal;
     }

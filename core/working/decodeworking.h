@@ -23,16 +23,16 @@ struct PatternWorking {
     std::uint64_t fraction = 0;
     enum class Kind { zero, subnormal, normal, infinity, nan };
     Kind kind = Kind::normal;
-    bool quiet = false;       // a NaN's first fraction bit
+    bool quiet = false;        // a NaN's first fraction bit
     std::int64_t exponent = 0; // e: E - bias, or the smallest normal's for field 0
     std::vector<int> powers;   // k of each 2^-k the fraction holds, in order
     // The value reduced, |value| = odd × 2^power (odd 0 for zero): the books'
     // closed form, 1.01 × 2^3 = 1010B = 10, and 2^-149.
     std::uint64_t odd = 0;
     std::int64_t power = 0;
-    ExactDecimal exact; // every digit, finite only
-    Text output;        // the single's seven digits as decodesingle writes them;
-                        // the double's shortest text that reads back
+    ExactDecimal exact;    // every digit, finite only
+    Text output;           // the single's seven digits as decodesingle writes them;
+                           // the double's shortest text that reads back
     bool readsback = true; // the seven digits name this single again
     Text shortest;         // the shortest text that does, when they do not
 };
@@ -61,7 +61,8 @@ using DecodeWorking = std::variant<PatternWorking, FieldsWorking>;
 
 // The working of decodesingle on `fields` from its outcome; nothing when it
 // gave a Message and no output.
-std::optional<DecodeWorking> decodeworking(const BinaryFields& fields, const DecodeOutcome& outcome);
+std::optional<DecodeWorking> decodeworking(const BinaryFields& fields,
+                                           const DecodeOutcome& outcome);
 
 // A pattern's working in either precision (the low 32 bits for a single).
 PatternWorking patternworking(std::uint64_t bits, Precision precision);

@@ -56,11 +56,7 @@ ReadRecord readrecord(const TypedNumber& typed) {
         read.number.negative = read.negativemantissa;
         read.doublefinite = std::isfinite(typed.scaled);
         if (read.doublefinite) {
-            int power = 0;
-            double fraction = std::frexp(std::fabs(typed.scaled), &power);
-            read.doublevalue =
-                exactdecimal(Dyadic{std::signbit(typed.scaled),
-                                    static_cast<std::uint64_t>(std::ldexp(fraction, 53)), power - 53});
+            read.doublevalue = exactdecimal(dyadicof(typed.scaled));
         }
     }
     return read;
@@ -106,8 +102,9 @@ EncodeWorking working(const TypedNumber& typed, Precision precision, Direction d
     // largest binade down to just below the smallest subnormal.
     if (d.binade <= shape.largest + 1 && d.binade >= shape.smallest - 2) {
         Scaled s = scaled(typed.fractionalpower ? w.read.doublevalue : exactof(typed.exact));
-        w.expansion = binaryexpansion(s.digits, s.places, static_cast<std::size_t>(shape.fractionbits) + 3,
-                                      static_cast<std::size_t>(-shape.smallest + 2), kPeriodShown);
+        w.expansion =
+            binaryexpansion(s.digits, s.places, static_cast<std::size_t>(shape.fractionbits) + 3,
+                            static_cast<std::size_t>(-shape.smallest + 2), kPeriodShown);
     }
 
     // 3. Normalised, from the decision's kept bits.
@@ -170,7 +167,7 @@ EncodeWorking working(const TypedNumber& typed, Precision precision, Direction d
 
 EncodeWorking encodeworking(const TypedNumber& typed, Precision precision, Direction direction) {
     return precision == Precision::single ? working<binary32>(typed, precision, direction)
-                                            : working<binary64>(typed, precision, direction);
+                                          : working<binary64>(typed, precision, direction);
 }
 
 std::optional<EncodeWorking> encodeworking(const EncodeOutcome& outcome, Precision precision,

@@ -35,12 +35,12 @@ struct ReadRecord {
 // The bits around the binary point, the exponent of the leading 1 and where
 // the rounding looks.
 struct NormalRecord {
-    std::int64_t exponent = 0;  // e of 1.f × 2^e; below the normals still the leading 1's
-    bool belownormal = false;   // e below the smallest normal: written 0.f × 2^emin
-    std::string kept;           // the fraction bits kept: after the leading 1, or from
-                                // 2^(emin-1) below the normals
-    std::string dropped;        // the guard and round bits
-    bool sticky = false;        // any 1 past them
+    std::int64_t exponent = 0;    // e of 1.f × 2^e; below the normals still the leading 1's
+    bool belownormal = false;     // e below the smallest normal: written 0.f × 2^emin
+    std::string kept;             // the fraction bits kept: after the leading 1, or from
+                                  // 2^(emin-1) below the normals
+    std::string dropped;          // the guard and round bits
+    bool sticky = false;          // any 1 past them
     std::size_t leadingzeros = 0; // zeros after the point before the first 1 (integer part 0)
 };
 
@@ -48,13 +48,13 @@ struct NormalRecord {
 struct RoundingRecord {
     Direction direction = Direction::nearesteven;
     bool guard = false, round = false, sticky = false;
-    bool exact = false;    // nothing dropped: no rounding at all
-    bool lastodd = false;  // the last kept bit, for ties to even
-    bool tie = false;      // exactly half a unit dropped
-    bool roundup = false;  // 末位加 1
-    bool jammed = false;   // 恒置1 set the last bit
-    bool carry = false;    // the round-up reached the next power of two
-    std::string rounded;   // the fraction bits after rounding (as wide as kept)
+    bool exact = false;   // nothing dropped: no rounding at all
+    bool lastodd = false; // the last kept bit, for ties to even
+    bool tie = false;     // exactly half a unit dropped
+    bool roundup = false; // 末位加 1
+    bool jammed = false;  // 恒置1 set the last bit
+    bool carry = false;   // the round-up reached the next power of two
+    std::string rounded;  // the fraction bits after rounding (as wide as kept)
     // The two neighbours the value lies between, lower and upper, and where it
     // went: each significand × 2^power, magnitudes.
     Dyadic lower, upper;
@@ -75,7 +75,7 @@ struct ResultRecord {
     std::uint64_t bits = 0;
     bool negative = false;
     bool finite = true;
-    ExactDecimal stored; // empty for infinities
+    ExactDecimal stored;                // empty for infinities
     std::optional<RoundingError> error; // for finite results
     Exceptions raised;
     bool tiny = false;

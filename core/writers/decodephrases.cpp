@@ -50,8 +50,8 @@ void signstep(Steps& steps, const PatternWorking& w) {
         steps.document.line({words(u"s = "), code(s, Tone::sign),
                              words(u"：NaN 不是数，没有正负，符号位只是保留下来")});
     else
-        steps.document.line({words(u"s = "), code(s, Tone::sign),
-                             words(w.negative ? u" → 负数" : u" → 正数")});
+        steps.document.line(
+            {words(u"s = "), code(s, Tone::sign), words(w.negative ? u" → 负数" : u" → 正数")});
 }
 
 void exponentstep(Steps& steps, const PatternWorking& w, const Shape& shape) {
@@ -118,7 +118,8 @@ void valuestep(Steps& steps, const PatternWorking& w, const Shape& shape) {
     steps.heading(u"数值（真值）");
     Text sign = w.negative ? u"1" : u"0";
     Text lead = w.kind == PatternWorking::Kind::normal ? u"1." : u"0.";
-    Text f = w.kind == PatternWorking::Kind::zero ? u"0" : significantbits(w.fraction, shape.fractionbits);
+    Text f = w.kind == PatternWorking::Kind::zero ? u"0"
+                                                  : significantbits(w.fraction, shape.fractionbits);
     Line line{power(u"(-1)", sign), words(u" × "), code(lead + f), words(u" × "),
               power2(w.exponent)};
     if (w.kind == PatternWorking::Kind::zero) {
@@ -131,14 +132,15 @@ void valuestep(Steps& steps, const PatternWorking& w, const Shape& shape) {
     Line closed{words(u"= ")};
     std::string bits = bitstring(w.odd, 64);
     bits.erase(0, bits.find('1'));
-    std::int64_t point = static_cast<std::int64_t>(bits.size()) + w.power; // digits before the point
+    std::int64_t point =
+        static_cast<std::int64_t>(bits.size()) + w.power; // digits before the point
     if (point > 0 && point <= 32 && w.power < 0 && -w.power <= 32) {
         closed.push_back(code(ascii(bits.substr(0, static_cast<std::size_t>(point))) + u"." +
                               ascii(bits.substr(static_cast<std::size_t>(point))) + u"B"));
         closed.push_back(words(u" = "));
     } else if (point <= 0 && w.power < 0 && -w.power <= 32) {
-        closed.push_back(code(u"0." + Text(static_cast<std::size_t>(-point), u'0') + ascii(bits) +
-                              u"B"));
+        closed.push_back(
+            code(u"0." + Text(static_cast<std::size_t>(-point), u'0') + ascii(bits) + u"B"));
         closed.push_back(words(u" = "));
     } else if (w.power >= 0 && point <= 32) {
         closed.push_back(code(ascii(bits) + Text(static_cast<std::size_t>(w.power), u'0') + u"B"));
@@ -157,9 +159,9 @@ void valuestep(Steps& steps, const PatternWorking& w, const Shape& shape) {
     if (w.kind == PatternWorking::Kind::subnormal) {
         int lowest = w.powers.empty() ? 0 : w.powers.back();
         d.line({words(u"（尾数最低的 1 在 "), power2(-lowest), words(u"，乘以 "),
-                power2(shape.smallestnormal), words(u"：得 "), power2(-lowest),
-                words(u" × "), power2(shape.smallestnormal), words(u" = "),
-                power2(shape.smallestnormal - lowest), words(u"）")});
+                power2(shape.smallestnormal), words(u"：得 "), power2(-lowest), words(u" × "),
+                power2(shape.smallestnormal), words(u" = "), power2(shape.smallestnormal - lowest),
+                words(u"）")});
     }
     Line exact{words(u"真值 = ")};
     for (Span& s : decimalspans(w.exact, 120))
@@ -176,8 +178,10 @@ void outputstep(Steps& steps, const PatternWorking& w) {
             if (w.readsback)
                 d.line(u"这 7 位数字读回仍是这个单精度数。");
             else
-                d.line({words(u"这 7 位数字读回得到另一个单精度数，不能确定这个数；能确定它的最短写法是 "),
-                        code(w.shortest)});
+                d.line(
+                    {words(u"这 7 "
+                           u"位数字读回得到另一个单精度数，不能确定这个数；能确定它的最短写法是 "),
+                     code(w.shortest)});
         }
     } else {
         d.line({words(u"能读回这个双精度数的最短写法："), code(w.output)});
@@ -208,9 +212,9 @@ Document fieldsphrase(const FieldsWorking& w) {
     d.title(u"IEEE 754 单精度字段转换为十进制数");
     const Text& fraction = w.fields.fractionbits;
     d.line(u"这些字段不是 1 + 8 + 23 位的二进制数字：十进制按输入的字符逐个计算。");
-    d.line(u"拆分：符号位 " + quoted(w.fields.signbit) + u"，阶码位 " + quoted(w.fields.exponentbits) +
-           u"，尾数位 " + quoted(fraction) + u"（" + integer(static_cast<std::int64_t>(fraction.size())) +
-           u" 个字符）");
+    d.line(u"拆分：符号位 " + quoted(w.fields.signbit) + u"，阶码位 " +
+           quoted(w.fields.exponentbits) + u"，尾数位 " + quoted(fraction) + u"（" +
+           integer(static_cast<std::int64_t>(fraction.size())) + u" 个字符）");
     Steps steps{d};
     steps.heading(u"符号位");
     d.line(u"s = " + w.fields.signbit + (w.fields.signbit == u"1" ? u" → 负数" : u" → 正数"));

@@ -48,7 +48,8 @@ void readstep(Document& d, const ReadRecord& read) {
         d.line(u"（全角或形近的字符已按 ASCII 读入）");
     if (read.digitscut)
         d.line(u"（尾数超过 " + number(kKeptDigits) + u" 位有效数字：按前 " + number(kKeptDigits) +
-               u" 位计算，其后的非零数字以一个 1 代替，舍入结果不变。下面的二进制展开是这个保留后的数的；"
+               u" 位计算，其后的非零数字以一个 1 "
+               u"代替，舍入结果不变。下面的二进制展开是这个保留后的数的；"
                u"输入的数本身也是有限的十进制小数。）");
     if (read.fractionalpower) {
         d.line(u"10 的幂不是整数：尾数 × 10^x 一般是无理数，先以双精度计算。这里已有三次舍入："
@@ -71,12 +72,12 @@ void signstep(Steps& steps, const EncodeWorking& w) {
     Text s = w.negative ? u"1" : u"0";
     if (w.read.negativemantissa)
         steps.document.line({words(Text(w.read.negativesign ? u"符号栏为 -" : u"符号栏为 +") +
-                                   u"，尾数本身也带负号：合起来数为" + (w.negative ? u"负" : u"正") +
-                                   u"，符号位 s = "),
+                                   u"，尾数本身也带负号：合起来数为" +
+                                   (w.negative ? u"负" : u"正") + u"，符号位 s = "),
                              code(s, Tone::sign)});
     else
-        steps.document.line(
-            {words(Text(w.negative ? u"数为负" : u"数为正") + u"，符号位 s = "), code(s, Tone::sign)});
+        steps.document.line({words(Text(w.negative ? u"数为负" : u"数为正") + u"，符号位 s = "),
+                             code(s, Tone::sign)});
 }
 
 // "0.(132 个 0)1000101101…": a long run of leading zeros counted.
@@ -104,8 +105,9 @@ void expansionstep(Steps& steps, const EncodeWorking& w) {
     steps.heading(u"十进制转二进制");
     const NormalRecord& n = *w.normal;
     if (!w.expansion) {
-        d.line({words(u"这个数远在" + precisionname(w.precision) + u"的范围之外，不必逐位展开：它在 "),
-                power2(n.exponent), words(u" 与 "), power2(n.exponent + 1), words(u" 之间。")});
+        d.line(
+            {words(u"这个数远在" + precisionname(w.precision) + u"的范围之外，不必逐位展开：它在 "),
+             power2(n.exponent), words(u" 与 "), power2(n.exponent + 1), words(u" 之间。")});
         return;
     }
     const BinaryExpansion& x = *w.expansion;
@@ -121,8 +123,10 @@ void expansionstep(Steps& steps, const EncodeWorking& w) {
                 if (x.integeromitted() != 0 && i == kHeadRows)
                     rows.push_back({{words(u"…（省略 " + number(x.integeromitted()) + u" 行）")}});
                 const DivisionRow& r = x.integerrows[i];
-                rows.push_back({{words(ascii(r.dividend))}, {words(u"÷ 2 =")},
-                                {words(ascii(r.quotient))}, {words(u"余")},
+                rows.push_back({{words(ascii(r.dividend))},
+                                {words(u"÷ 2 =")},
+                                {words(ascii(r.quotient))},
+                                {words(u"余")},
                                 {code(Text(1, char16_t(r.bit)))}});
             }
             d.table(rows);
@@ -145,8 +149,10 @@ void expansionstep(Steps& steps, const EncodeWorking& w) {
                 if (x.fractionomitted() != 0 && i == kHeadRows)
                     rows.push_back({{words(u"…（省略 " + number(x.fractionomitted()) + u" 行）")}});
                 const DoublingRow& r = x.fractionrows[i];
-                rows.push_back({scientific(decimal(r.fraction)), {words(u"× 2 =")},
-                                scientific(decimal(r.doubled)), {words(u"→")},
+                rows.push_back({scientific(decimal(r.fraction)),
+                                {words(u"× 2 =")},
+                                scientific(decimal(r.doubled)),
+                                {words(u"→")},
                                 {code(Text(1, char16_t(r.bit)))}});
             }
             d.table(rows);
@@ -156,8 +162,8 @@ void expansionstep(Steps& steps, const EncodeWorking& w) {
     if (x.fractionsteps == 0 && !x.remainderleft)
         return;
     Text of = w.read.fractionalpower ? u"（这是双精度数的展开）"
-              : w.read.digitscut    ? u"（按保留的数字计）"
-                                    : u"";
+              : w.read.digitscut     ? u"（按保留的数字计）"
+                                     : u"";
     std::uint64_t period = x.period();
     if (period == 0)
         d.line(u"小数部分有限：二进制展开在小数点后第 " + number(x.preperiod) + u" 位结束" +
@@ -167,8 +173,8 @@ void expansionstep(Steps& steps, const EncodeWorking& w) {
     else
         d.line(u"小数部分无限循环，周期 " +
                (period == UINT64_MAX ? u"4 × 5^" + number(x.fivepower - 1) : number(period)) +
-               u" 位，太长不全写出；这里写出舍入所需的 " + number(x.fractionbits.size()) + u" 位。" +
-               of);
+               u" 位，太长不全写出；这里写出舍入所需的 " + number(x.fractionbits.size()) +
+               u" 位。" + of);
 }
 
 Text trimmed(const std::string& bits) {
@@ -199,13 +205,13 @@ void normalstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
     }
     d.line({words(u"规格化要" + move + u"，得 e = " + integer(n.exponent) + u"，低于最小的 "),
             words(integer(shape.smallestnormal)), words(u"。")});
-    d.line({words(u"先按 "), power2(shape.smallestnormal),
-            words(u" 对齐（最低一位是 "), power2(shape.smallest),
-            words(u"），舍入之后再看是规格化数还是非规格化数：")});
+    d.line({words(u"先按 "), power2(shape.smallestnormal), words(u" 对齐（最低一位是 "),
+            power2(shape.smallest), words(u"），舍入之后再看是规格化数还是非规格化数：")});
     d.line({code(u"0." + ascii(n.kept)), words(u" "), code(ascii(n.dropped), Tone::guard),
             words(u"… × "), power2(shape.smallestnormal)});
     if (n.exponent < shape.smallest)
-        d.line({words(u"最高的 1 已低于 "), power2(shape.smallest), words(u"：尾数全 0，只看舍入。")});
+        d.line(
+            {words(u"最高的 1 已低于 "), power2(shape.smallest), words(u"：尾数全 0，只看舍入。")});
 }
 
 Line decisionline(const EncodeWorking& w) {
@@ -234,8 +240,9 @@ Line decisionline(const EncodeWorking& w) {
         return w.negative ? Line{words(u"数为负且舍掉的部分不为 0 → "), strong(up)}
                           : Line{words(u"数为正：丢弃舍掉的部分，数就变小 → "), strong(keep)};
     case Direction::jam:
-        return r.lastodd ? Line{words(u"舍掉的部分不为 0，末位本来就是 1 → "), strong(u"末位保持 1")}
-                         : Line{words(u"舍掉的部分不为 0 → "), strong(u"末位置 1")};
+        return r.lastodd
+                   ? Line{words(u"舍掉的部分不为 0，末位本来就是 1 → "), strong(u"末位保持 1")}
+                   : Line{words(u"舍掉的部分不为 0 → "), strong(u"末位置 1")};
     }
     return {};
 }
@@ -286,8 +293,9 @@ void exponentstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
             all += u" ≥ " + integer(e.field);
         d.line(u"E = e + " + bias + u" = " + integer(e.exponent) + u" + " + bias + u" = " + all);
         d.decision({words(u"阶码全 1 只留给无穷大和 NaN："), strong(u"上溢")});
-        d.line(!w.result.finite ? u"按" + directionname(w.direction) + u"，上溢的结果是无穷大。"
-                        : u"按" + directionname(w.direction) + u"，上溢的结果是最大的有限数。");
+        d.line(!w.result.finite
+                   ? u"按" + directionname(w.direction) + u"，上溢的结果是无穷大。"
+                   : u"按" + directionname(w.direction) + u"，上溢的结果是最大的有限数。");
         return;
     }
     if (e.subnormal) {
@@ -295,8 +303,8 @@ void exponentstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
             d.line({words(u"舍入后为 0：阶码全 0、尾数全 0，只留下符号位。")});
         } else {
             d.line({words(u"舍入后仍低于 "), power2(shape.smallestnormal),
-                    words(u"：非规格化数，阶码全 0（E = 0 表示 e = " + integer(shape.smallestnormal) +
-                          u"），没有隐含位。")});
+                    words(u"：非规格化数，阶码全 0（E = 0 表示 e = " +
+                          integer(shape.smallestnormal) + u"），没有隐含位。")});
         }
         d.line({words(u"E = "), code(ascii(field), Tone::exponent)});
         if (w.result.raised.underflow)
@@ -307,8 +315,8 @@ void exponentstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
                   integer(e.field) + u" = "),
             code(ascii(field), Tone::exponent)});
     d.line(u"（IEEE 754 的偏置值是 2^" + integer(shape.exponentbits - 1) + u" - 1 = " + bias +
-           u"，不是传统移码的 2^" + integer(shape.exponentbits - 1) + u" = " + integer(shape.bias + 1) +
-           u"）");
+           u"，不是传统移码的 2^" + integer(shape.exponentbits - 1) + u" = " +
+           integer(shape.bias + 1) + u"）");
 }
 
 Text raisedtext(const Exceptions& raised) {
@@ -367,8 +375,8 @@ void resultstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
     }
     d.line(u"异常：" + raisedtext(r.raised));
     if (w.refused())
-        d.line(u"这个数超出了单精度的范围：主窗口的转换失败，显示消息「" + Text(msgUnknown.prompt()) +
-               u"」，各字段不变。");
+        d.line(u"这个数超出了单精度的范围：主窗口的转换失败，显示消息「" +
+               Text(msgUnknown.prompt()) + u"」，各字段不变。");
 }
 
 } // namespace
@@ -383,7 +391,8 @@ Document phrase(const EncodeWorking& w) {
     switch (w.path) {
     case EncodeWorking::Path::zero:
         steps.heading(u"零");
-        d.line(u"值为 0：阶码全 0、尾数全 0（零是没有隐含位的特例，无需转换和舍入），符号位照样保留。");
+        d.line(u"值为 0：阶码全 0、尾数全 "
+               u"0（零是没有隐含位的特例，无需转换和舍入），符号位照样保留。");
         break;
     case EncodeWorking::Path::infinite:
         steps.heading(u"溢出");

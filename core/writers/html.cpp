@@ -46,8 +46,8 @@ Text spans(const Line& line) {
             out += escaped(span.text);
             break;
         case Span::Kind::code:
-            out += u"<span style=\"font-family:monospace;white-space:pre;" + Text(style(span.tone)) +
-                   u"\">" + escaped(span.text) + u"</span>";
+            out += u"<span style=\"font-family:monospace;white-space:pre;" +
+                   Text(style(span.tone)) + u"\">" + escaped(span.text) + u"</span>";
             break;
         case Span::Kind::power:
             out += u"<span style=\"white-space:nowrap;\">" + escaped(span.text) + u"<sup>" +
@@ -71,8 +71,8 @@ Text html(const Document& document) {
             out += u"<h2>" + spans(block.line) + u"</h2>";
             break;
         case Block::Kind::heading:
-            out += u"<h3 style=\"margin-top:12px;margin-bottom:4px;\">" + spans(block.line) +
-                   u"</h3>";
+            out +=
+                u"<h3 style=\"margin-top:12px;margin-bottom:4px;\">" + spans(block.line) + u"</h3>";
             break;
         case Block::Kind::line:
             out += u"<p style=\"margin:2px 0;\">" + spans(block.line) + u"</p>";

@@ -21,7 +21,8 @@ Line scientific(const Text& etext) {
     if (e == Text::npos)
         return {words(etext)};
     Text mantissa = etext.substr(0, e);
-    int exponent = std::stoi(std::string(etext.begin() + static_cast<std::ptrdiff_t>(e) + 1, etext.end()));
+    int exponent =
+        std::stoi(std::string(etext.begin() + static_cast<std::ptrdiff_t>(e) + 1, etext.end()));
     if (exponent == 0)
         return {words(mantissa)};
     Line line;
