@@ -70,10 +70,6 @@ inline constexpr Message msgOperandBeyondDouble{
     u"7FF0000000000000H 或 FFF0000000000000H。",
     u"错误"};
 
-// A paste or typed edit that would make x or y longer than its field holds.
-inline constexpr Message msgOperandLength{
-    u"输入过长：x 和 y 每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
-
 struct OperandReading {
     std::optional<Operand> operand;
     std::optional<Message> message; // instead of the operand: why the text was refused

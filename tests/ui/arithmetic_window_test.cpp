@@ -3,6 +3,7 @@
 // lost, its result sent to the bit fields as one undoable edit, copied whole
 // as text and rich text, and used from the keyboard alone.
 #include "arithmetic/operand.h"
+#include "conversion/messages.h"
 #include "form1fixture.h"
 #include "qtext.h"
 
