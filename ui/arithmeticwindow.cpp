@@ -98,6 +98,8 @@ ArithmeticWindow::ArithmeticWindow(BitFields* bitfields, MessageShower showmessa
     view->setObjectName(QStringLiteral("ArithmeticWorking"));
     view->setAccessibleName(QStringLiteral("运算步骤"));
     view->setOpenLinks(false);
+    // Read with the keyboard too: arrows, Page Down and Ctrl+End move through it.
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view->setTabChangesFocus(true); // nothing to type: Tab goes on to the buttons
 
     sendbutton = new QPushButton(QStringLiteral("写入主窗口(&W)"), this);
@@ -155,7 +157,7 @@ ArithmeticWindow::ArithmeticWindow(BitFields* bitfields, MessageShower showmessa
     connect(copybutton, &QPushButton::clicked, this, &ArithmeticWindow::copyall);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     work();
-    resize(760, 680);
+    resize(720, 680);
 }
 
 void ArithmeticWindow::open(std::optional<Single> x) {

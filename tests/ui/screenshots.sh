@@ -2,7 +2,8 @@
 # Draws the pictures that the README, the package and the metainfo show, from
 # the built program in a real X window under Xvfb and metacity: the window
 # after 3.14159 and 二进制, the same with the output's tooltip, whole, on a
-# plain desktop, and the steps window (转换步骤) of that conversion. With COMMITTED, each is compared with the committed one.
+# plain desktop, the steps window (转换步骤) of that conversion, and 浮点运算
+# working 0.1 + 0.2. With COMMITTED, each is compared with the committed one.
 #   screenshots.sh TESSARIN CLOSEWINDOW OUT-ROOT [COMMITTED-ROOT]
 # `./dev screenshots` draws them into the source tree itself.
 set -euo pipefail
@@ -13,7 +14,8 @@ committed=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Every picture, by its path in the source tree.
-pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/steps.png)
+pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/steps.png
+    docs/screenshots/arithmetic.png)
 margin=16 # around the window and its tooltip
 
 for tool in xclip import compare identify xwininfo xprop xsetroot metacity; do
@@ -117,6 +119,19 @@ steps=$(waitwindow 转换步骤) || fail "Ctrl+T opened no window titled 转换�
 xdotool windowmove "$window" 0 0 windowmove "$steps" 340 40
 xdotool key ctrl+End Tab # its end: normalising, the exponent, the rounding, the result
 capture "$out/docs/screenshots/steps.png" -window "$steps"
+
+# 浮点运算, opened with its key from the main window, x and y typed over
+# the fields' single, its working scrolled to its end (the rounding, the
+# overflow check, the result) and the focus on its first button.
+xdotool key Escape
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+k
+arithmetic=$(waitwindow 浮点运算) || fail "Ctrl+K opened no window titled 浮点运算"
+xdotool windowmove "$arithmetic" 300 20 # clear of the main window
+xdotool key alt+x ctrl+a && xdotool type "0.1"
+xdotool key alt+y ctrl+a && xdotool type "0.2"
+xdotool key Tab Tab Tab ctrl+End Tab
+capture "$out/docs/screenshots/arithmetic.png" -window "$arithmetic"
 
 closeandwait "$closewindow" "$window"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
