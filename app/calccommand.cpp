@@ -1,6 +1,7 @@
 // --calc X OP Y: the arithmetic's working on the terminal, with the same
 // records and writers as the 浮点运算 window; no window and no display.
 #include "printers.h"
+#include "shownbytes.h"
 
 #include "arithmetic/arithmetic.h"
 #include "writers/arithmeticphrases.h"
@@ -97,7 +98,7 @@ int calccommand(int argc, char* argv[]) {
     for (const auto& [name, reading, argument] :
          {std::tuple{"x", &x, request.x}, std::tuple{"y", &y, request.y}})
         if (!reading->operand) {
-            std::fprintf(stderr, "tessarin: %s '%s': ", name, printable(argument).c_str());
+            std::fprintf(stderr, "tessarin: %s '%s': ", name, shownbytes(argument).c_str());
             print(stderr, Text(reading->message->prompt()) + u"\n");
             return 1;
         }

@@ -1,6 +1,10 @@
 #include "commandline.h"
 #include "printers.h"
 
+#include "orderscommand.h"
+
+#include "shownbytes.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
@@ -46,9 +50,12 @@ bool windowsystem(std::string_view platform) {
 constexpr std::string_view passedon[] = {"platform", "display", "session"};
 
 constexpr const char* usage =
-    "Usage: tessarin [-platform NAME] [-display DISPLAY]\n"
+    "Usage: tessarin [-platform NAME] [-display DISPLAY] [-session ID]\n"
     "       tessarin --steps NUMBER [POWER] [--double] [--rounding DIRECTION] [--format F]\n"
     "       tessarin --steps-bits PATTERN [--double] [--format F]\n"
+    "       tessarin --calc X OP Y [--double] [--rounding DIRECTION] [--format F]\n"
+    "       tessarin --orders R1 R2 [R3 R4] [--expect VALUE]\n"
+    "       tessarin --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8] [--expect VALUE]\n"
     "Converts a number between its decimal form and its IEEE 754\n"
     "single-precision bits, in a window (Simplified Chinese).\n"
     "\n"
@@ -58,18 +65,29 @@ constexpr const char* usage =
     "  -platform NAME     the toolkit's window system: xcb (X11) or wayland\n"
 #endif
     "  -display DISPLAY   the X11 display to open the window on\n"
+    "  -session ID        the session to restore, as a session manager passes it\n"
+    "  --orders R1 R2 [R3 R4]\n"
+    "                     without a window: two 16-bit registers (decimal, or hex\n"
+    "                     with 0x) read as a single in each word order (ABCD, CDAB,\n"
+    "                     BADC, DCBA), four as a double (ABCDEFGH, GHEFCDAB,\n"
+    "                     BADCFEHG, HGFEDCBA); a line each: the order, the hex, the\n"
+    "                     value, its class, and 'implausible' where no device\n"
+    "                     would send it\n"
+    "  --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8]\n"
+    "                     the same for four or eight bytes in hex (40 49 0F DB)\n"
+    "  --expect VALUE     with either: the rows ranked, closest first, by a value\n"
+    "                     (230), a range (200-250) or an approximate value\n"
+    "                     (约 3.14, ~3.14)\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
-    "  --calc X OP Y      print the working of X OP Y (OP one of + - * /) as the\n"
-    "                     arithmetic window shows it; X and Y decimals or machine\n"
-    "                     numbers (C1040000H); with --double, --rounding\n"
-    "                     nearest|zero|up|down|away|jam, --format text|markdown|latex\n"
     "\n"
     "The working of a conversion, printed, with no window:\n"
     "  --steps NUMBER [POWER]  二进制's working for NUMBER x 10^POWER, read as the\n"
     "                          mantissa and power fields read them\n"
     "  --steps-bits PATTERN    十进制's working for a pattern: 8 hex digits (0x or H\n"
     "                          allowed), 32 binary digits or two 16-bit registers\n"
+    "  --calc X OP Y           浮点运算's working of X OP Y, OP one of + - * / (or × ÷);\n"
+    "                          X and Y decimals or machine numbers (C1040000H)\n"
     "  --double                in double precision (PATTERN: 16 hex or 64 binary digits)\n"
     "  --rounding DIRECTION    nearest (ties to even), zero, up, down, or the books'\n"
     "                          away (0舍1入) and jam (恒置1)\n"
@@ -95,8 +113,10 @@ bool passed(std::string_view name) {
     return false;
 }
 
+// Arguments are echoed with the bytes a terminal would act on escaped.
 int refuse(const char* why, const char* argument) {
-    std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", why, argument);
+    std::fprintf(stderr, "tessarin: %s '%s'; see 'tessarin --help'\n", why,
+                 shownbytes(argument).c_str());
     return 2;
 }
 
@@ -111,6 +131,8 @@ constexpr Printer printers[] = {
 } // namespace
 
 std::optional<int> readcommandline(int argc, char* argv[]) {
+    if (std::optional<int> status = runorderscommand(argc, argv))
+        return status;
     for (int i = 1; i < argc; ++i)
         for (const Printer& printer : printers)
             if (argv[i] == printer.option)
@@ -136,7 +158,7 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
         if (name == "platform" && !windowsystem(value)) {
             std::fprintf(stderr,
                          "tessarin: the window opens only on %s, not '%s'; see 'tessarin --help'\n",
-                         windowsystemnames, value);
+                         windowsystemnames, shownbytes(value).c_str());
             return 2;
         }
         platformgiven = platformgiven || name == "platform";
@@ -156,7 +178,7 @@ std::optional<int> readcommandline(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "tessarin: QT_QPA_PLATFORM names '%s', but the window opens only on %s; "
                      "see 'tessarin --help'\n",
-                     environment.constData(), windowsystemnames);
+                     shownbytes(environment.toStdString()).c_str(), windowsystemnames);
         return 2;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "nodesktop.h"
 #include "platform/platform.h"
+#include "screenfit.h"
 
 #include <QApplication>
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setupapplication();
     Form1 form;
-    platform::showwindow(&form);
+    platform::showwindow(fittedwindow(&form));
     finishafterfirstpaint(&form);
     return app.exec();
 }

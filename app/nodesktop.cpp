@@ -1,5 +1,7 @@
 #include "nodesktop.h"
 
+#include "shownbytes.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QMutex>
@@ -81,10 +83,12 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& t
     if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
         for (const Held& message : held)
             passon(message);
+    // The cause names a display or a plugin as given: its bytes escaped where
+    // a terminal would act on them.
     std::fprintf(stderr,
                  "tessarin: cannot open its window: %s. It needs a graphical desktop (X11 or "
                  "Wayland); without one, run it under a virtual X server: xvfb-run tessarin\n",
-                 cause().constData());
+                 shownbytes(cause().toStdString()).c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

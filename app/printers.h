@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // --steps NUMBER [POWER], --steps-bits PATTERN: a conversion's working.
@@ -24,9 +23,6 @@ std::optional<tessarin::Direction> directionnamed(std::string_view name);
 tessarin::Text fromargument(const char* argument);
 void print(FILE* stream, const tessarin::Text& text);
 
-// An argument as an error line may show it: control bytes escaped (\x1b),
-// so that no terminal sequence in it reaches the terminal.
-std::string printable(std::string_view argument);
-
-// "tessarin: WHY 'ARGUMENT'; see 'tessarin --help'" on stderr; status 2.
+// "tessarin: WHY 'ARGUMENT'; see 'tessarin --help'" on stderr, the argument's
+// control bytes escaped (shownbytes); status 2.
 int usageerror(const char* why, std::string_view argument);

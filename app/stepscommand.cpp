@@ -1,6 +1,7 @@
 // The working of a conversion on the terminal: the same records and writers
 // as the steps window, no window and no display.
 #include "printers.h"
+#include "shownbytes.h"
 
 #include "conversion/conversion.h"
 #include "conversion/doublepattern.h"
@@ -96,7 +97,7 @@ int decode(const Request& request) {
     std::optional<std::uint64_t> bits;
     if (request.precision == Precision::double_)
         bits = readdoublepattern(text);
-    else if (auto single = readpattern(text, ByteOrder::written))
+    else if (auto single = readpattern(text, RegisterOrder::bigendian))
         bits = single->bits();
     if (!bits) {
         std::fprintf(stderr,
@@ -105,7 +106,7 @@ int decode(const Request& request) {
                            "(0x400921FB54442D18, 400921FB54442D18H) or 64 binary digits\n"
                          : "tessarin: '%s' is no single's pattern: give 8 hex digits (0x40490FD0, "
                            "40490FD0H), 32 binary digits or two 16-bit registers (0x4049 0x0FD0)\n",
-                     printable(request.number).c_str());
+                     shownbytes(request.number).c_str());
         return 1;
     }
     DecodeWorking working = patternworking(*bits, request.precision);

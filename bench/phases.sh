@@ -27,9 +27,12 @@ profile() { # NAME TITLE PROGRAM [ARG...]
     local name=$1 title=$2
     shift 2
     for run in $(seq "$runs"); do
-        mkdir -p "$profiles/$name/$run"
-        valgrind --tool=callgrind "${cuts[@]}" --callgrind-out-file="$profiles/$name/$run/part" \
-            "$@" 2>"$profiles/$name/$run/log" &
+        local dir=$profiles/$name/$run
+        mkdir -p "$dir"
+        # One file set per process: the program forks a copy that tries the
+        # font configuration, whose profile is not the program's.
+        valgrind --tool=callgrind "${cuts[@]}" --callgrind-out-file="$dir/part.%p" \
+            "$@" 2>"$dir/log" &
         app=$!
         # Some fifty times slower under callgrind: shown, then two seconds for
         # the first paint and what follows it.
@@ -40,6 +43,8 @@ profile() { # NAME TITLE PROGRAM [ARG...]
         sleep 2
         kill -TERM "$app"
         wait "$app" || true
+        find "$dir" -name 'part.*' ! -name "part.$app" ! -name "part.$app.*" -delete
+        for file in "$dir"/part."$app"*; do mv "$file" "${file/part.$app/part}"; done
         app=""
     done
 }

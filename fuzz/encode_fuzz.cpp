@@ -15,11 +15,14 @@ using namespace tessarin::fuzzing;
 
 namespace {
 
-// strtof on the joined decimal, with the encoder's failures: a mantissa, an
-// exponent or 10^x beyond the double range, or a value beyond the largest single.
+// strtof on the joined decimal, with the encoder's failures: a mantissa
+// beyond the double range, 10^x beyond it with a nonzero mantissa (zero times
+// any power is zero, and a power below the range gives zero), or a value
+// beyond the largest single.
 std::string expectedbits(const std::string& sign, const std::string& m, const std::string& e) {
     double x = std::strtod(e.c_str(), nullptr);
-    if (std::isinf(std::strtod(m.c_str(), nullptr)) || std::isinf(x) || x > 308)
+    bool zero = m.find_first_of("123456789") == std::string::npos;
+    if (std::isinf(std::strtod(m.c_str(), nullptr)) || (!zero && x > 308))
         return "msgUnknown";
     float value = std::strtof((m + "e" + e).c_str(), nullptr);
     if (std::isinf(value))

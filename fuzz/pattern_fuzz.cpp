@@ -22,7 +22,7 @@ float readback(const Text& text) {
 // the exact value, the shortest text and the hex float as the same single.
 void checkdetails(std::uint32_t bits) {
     Single pattern(bits);
-    require(readpattern(hexpattern(pattern), ByteOrder::written) == pattern);
+    require(readpattern(hexpattern(pattern), RegisterOrder::bigendian) == pattern);
     float value = std::bit_cast<float>(bits);
     if (!std::isfinite(value)) {
         require(exactvalue(pattern).empty() && shortesttext(pattern).empty());
@@ -38,13 +38,13 @@ void checkdetails(std::uint32_t bits) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Text text = decode(data, size);
-    auto written = readpattern(text, ByteOrder::written);
-    auto memory = readpattern(text, ByteOrder::memory);
-    auto swapped = readpattern(text, ByteOrder::wordswapped);
+    auto written = readpattern(text, RegisterOrder::bigendian);
+    auto memory = readmemorybytes(text);
+    auto swapped = readpattern(text, RegisterOrder::wordswapped);
     // One spelling, three orders: the memory order reads a subset (not the
     // registers), bytes reversed; the word-swapped order reads the same, words reversed.
     require(written.has_value() == swapped.has_value());
-    require(written.has_value() == readpattern(text, WordOrder::badc).has_value());
+    require(written.has_value() == readpattern(text, RegisterOrder::byteswapped).has_value());
     require(!memory || written);
     if (written) {
         auto w = written->bits();
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(memory->bits() ==
                     (w >> 24 | (w >> 8 & 0xFF00) | (w << 8 & 0xFF0000) | w << 24));
         require(swapped->bits() == (w >> 16 | w << 16));
-        require(readpattern(u"  " + text + u"\n", ByteOrder::written) == written);
+        require(readpattern(u"  " + text + u"\n", RegisterOrder::bigendian) == written);
         // Each of the four word orders reads the same spelling, its bytes put back.
-        for (WordOrder order : allwordorders)
+        for (RegisterOrder order : allregisterorders)
             require(readpattern(text, order) == Single(arranged(w, order)));
         checkdetails(w);
     }

@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 megabyte=$(head -c 1048576 /dev/zero | tr '\0' '7')
 status=0
 printf '%-12s %10s %12s %8s\n' target seconds executions exec/s
-for target in encode_fuzz decode_fuzz numval_fuzz pattern_fuzz; do
+for target in encode_fuzz decode_fuzz numval_fuzz pattern_fuzz orders_fuzz; do
     corpus=$work/$target
     big=$work/$target-big
     mkdir -p "$corpus" "$big"
@@ -31,6 +31,9 @@ for target in encode_fuzz decode_fuzz numval_fuzz pattern_fuzz; do
         printf '0x%s' "$megabyte" >"$big/hex" ;;
     pattern_fuzz)
         printf '%s' "$megabyte" >"$big/digits" ;;
+    orders_fuzz)
+        printf '%s' "$megabyte" >"$big/digits"
+        printf '1 2\n%s' "$megabyte" >"$big/expected" ;;
     esac
     log=$work/$target.log
     if ! "$bin/$target" -rss_limit_mb=4096 -timeout=60 -artifact_prefix="$work/" "$big"/* \

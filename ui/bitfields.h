@@ -6,7 +6,7 @@
 #pragma once
 
 #include "conversion/conversion.h"
-#include "fieldmenu.h"
+#include "edithistory.h"
 #include "formats/single.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "details/copytexts.h"
 #include "details/valuetexts.h"
 #include "qtext.h"
-#include "wordorders.h"
+#include "registerorders.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,9 +11,9 @@
 
 namespace {
 
+using tessarin::RegisterOrder;
 using tessarin::Single;
 using tessarin::Text;
-using tessarin::WordOrder;
 
 struct Form {
     const char16_t* caption;
@@ -27,9 +27,9 @@ const std::array<Form, 7> kForms{{
     {u"内存字节（小端）", tessarin::memorybytes},
     {u"C 字节数组（小端）", tessarin::bytearray},
     {u"16 位寄存器（高字在前）",
-     [](Single s) { return tessarin::registerwords(s, WordOrder::abcd); }},
+     [](Single s) { return tessarin::registerwords(s, RegisterOrder::bigendian); }},
     {u"16 位寄存器（字交换）",
-     [](Single s) { return tessarin::registerwords(s, WordOrder::cdab); }},
+     [](Single s) { return tessarin::registerwords(s, RegisterOrder::wordswapped); }},
 }};
 
 } // namespace
@@ -40,12 +40,12 @@ CopyAsMenu::CopyAsMenu(QWidget* parent) : QMenu(QStringLiteral("复制为"), par
     // The four orders as one set, in hex and in decimals, in a menu of their own.
     QMenu* orders = addMenu(QStringLiteral("16 位寄存器（按字序）"));
     orders->addSection(QStringLiteral("十六进制"));
-    for (WordOrder order : tessarin::allwordorders)
-        additem(orders, wordordercaption(order),
+    for (RegisterOrder order : tessarin::allregisterorders)
+        additem(orders, ordercaption(order),
                 [order](Single s) { return tessarin::registerwords(s, order); });
     orders->addSection(QStringLiteral("十进制"));
-    for (WordOrder order : tessarin::allwordorders)
-        additem(orders, wordordercaption(order),
+    for (RegisterOrder order : tessarin::allregisterorders)
+        additem(orders, ordercaption(order),
                 [order](Single s) { return tessarin::registerdecimals(s, order); });
     setsingle(std::nullopt);
 }

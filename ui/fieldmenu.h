@@ -6,6 +6,7 @@
 // (pasteguard.h).
 #pragma once
 
+#include "edithistory.h"
 #include "messagebox.h"
 
 #include <QList>
@@ -14,20 +15,6 @@
 class QAction;
 class QLineEdit;
 class QMenu;
-
-// Edits larger than a field's own typing, such as the bit fields' whole
-// patterns: the menu's 撤销 and 重做 take them back and bring them again
-// where the field has no typing of its own to.
-class EditHistory {
-public:
-    virtual bool canundo() const = 0;
-    virtual bool canredo() const = 0;
-    virtual bool undo() = 0;
-    virtual bool redo() = 0;
-
-protected:
-    ~EditHistory() = default;
-};
 
 class FieldMenu : public QObject {
 public:

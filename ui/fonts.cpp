@@ -83,6 +83,18 @@ QFont captionfont() {
     return font(hei);
 }
 
+QFont workingfont() {
+    addfaces();
+    QStringList families;
+    for (const char* family : hei.families.installed)
+        families << QString::fromUtf8(family);
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(10.5);
+    return font;
+}
+
 void setapplicationfont() {
     QFont font = captionfont();
     if (QApplication::font() != font)
@@ -98,13 +110,15 @@ void finishfontsetup() {
         return;
     addfaces();
     deferred = false;
-    platform::FontsPrepared prepared = platform::preparefonts({&song.families, &hei.families});
-    if (prepared == platform::FontsPrepared::asbefore)
-        return;
-    // The toolkit lists the shipped faces again from the configuration now in use.
-    QFontDatabase::removeAllApplicationFonts();
-    addshippedfaces();
-    if (prepared == platform::FontsPrepared::addfacesandrepaint)
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->update();
+    platform::whenfontconfigurationreadable([] {
+        platform::FontsPrepared prepared = platform::preparefonts({&song.families, &hei.families});
+        if (prepared == platform::FontsPrepared::asbefore)
+            return;
+        // The toolkit lists the shipped faces again from the configuration now in use.
+        QFontDatabase::removeAllApplicationFonts();
+        addshippedfaces();
+        if (prepared == platform::FontsPrepared::addfacesandrepaint)
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->update();
+    });
 }

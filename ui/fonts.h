@@ -14,6 +14,12 @@ QFont fieldfont();
 // pixel layout holds whatever the desktop sets.
 QFont captionfont();
 
+// The working's text in 转换步骤: the installed Simplified Chinese sans face
+// at 10.5 pt. The shipped faces hold the window's own characters only; a
+// working set in them would take the rest from a fallback face, each line as
+// high as the faces it happens to mix.
+QFont workingfont();
+
 // Makes captionfont() the application's font, which message boxes use.
 void setapplicationfont();
 
@@ -24,5 +30,7 @@ void deferfontsetup();
 
 // Reads the configuration deferfontsetup() put off, with the fallbacks for
 // typed characters the shipped faces lack, and repaints the windows if the
-// shipped faces look different under it. Nothing when nothing was put off.
+// shipped faces look different under it: once it is known to be readable in
+// a bounded time, the shipped faces alone staying where it is not. Nothing
+// when nothing was put off.
 void finishfontsetup();

@@ -9,6 +9,7 @@
 #include "framestyle.h"
 #include "images.h"
 #include "keyboard.h"
+#include "orderswindow.h"
 #include "outputlabel.h"
 #include "pasteguard.h"
 #include "patternpaste.h"
@@ -19,8 +20,6 @@
 #include "wholecharacters.h"
 #include "working/decodeworking.h"
 #include "working/encodeworking.h"
-#include "writers/phrases.h"
-#include "writers/writers.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -29,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -90,11 +88,6 @@ Form1::Form1(MessageShower showmessage, QWidget* parent)
     connectactions();
 
     fitscreens(size());
-    if (QScreen* screen = this->screen()) {
-        QRect available = screen->availableGeometry();
-        QPoint centred = available.center() - rect().center();
-        move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
-    }
     Command3->setFocus();
 }
 
@@ -122,7 +115,10 @@ void Form1::createcontrols() {
     bitfields = new BitFields({Text4, Text5, Text6});
     Picture1->follow(bitfields);
     auto* stepping = new Stepping(bitfields);
-    const QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    QList<QAction*> pastes = addpatternpaste(bitfields, showmessage);
+    auto* compare = new QAction(QStringLiteral("比较各字序…"), this);
+    connect(compare, &QAction::triggered, this, &Form1::compareorders);
+    pastes.append(compare);
     for (QLineEdit* edit : {Text1, Text2, Text3})
         new FieldMenu(edit, showmessage);
     for (QLineEdit* edit : bitfields->fields()) {
@@ -195,12 +191,14 @@ void Form1::connectactions() {
     connect(showstepsitem, &QAction::triggered, this, &Form1::opensteps);
     connect(bitfields, &BitFields::patternchanged, Label2, &OutputLabel::followpattern);
     // An undone edit converts again, as 十进制 does: the output never describes
-    // a pattern that the fields no longer hold, and goes blank with no pattern.
+    // a pattern that the fields no longer hold, and goes blank with no pattern,
+    // its details and working with it.
     connect(bitfields, &BitFields::restored, this, [this] {
         if (bitfields->pattern())
             return Command1_Click();
         Label2->clear();
         Label2->showdetails(std::nullopt);
+        forgetsteps();
     });
 }
 
@@ -210,11 +208,17 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     Label2->showmenu();
 }
 
-void Form1::showsteps(const QString& working) {
-    steps = working;
-    showstepsitem->setEnabled(true);
+void Form1::showsteps(WorkingSource source) {
+    steps = std::move(source);
+    showstepsitem->setEnabled(!std::holds_alternative<NoWorking>(steps));
     if (stepswindow)
-        stepswindow->setsteps(steps);
+        stepswindow->setsource(steps);
+}
+
+void Form1::forgetsteps() {
+    showsteps(NoWorking{});
+    if (stepswindow)
+        stepswindow->close(); // its working is of an output no longer shown
 }
 
 // A result it sends converts as 十进制 does.
@@ -229,7 +233,7 @@ void Form1::openarithmetic() {
 void Form1::opensteps() {
     if (!stepswindow) {
         stepswindow = new StepsWindow(this);
-        stepswindow->setsteps(steps);
+        stepswindow->setsource(steps);
     }
     stepswindow->open();
 }
@@ -240,8 +244,9 @@ void Form1::Command2_Click() {
                                        Text2->text().toStdU16String(),
                                        Text3->text().toStdU16String()};
         auto outcome = tessarin::encodesingle(fields);
-        if (auto working = tessarin::encodeworking(outcome)) // an overflow too: it says why
-            showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
+        // The window works it from the number read, an overflow too: it says why.
+        if (!outcome.message || tessarin::encodeworking(outcome))
+            showsteps(outcome.typed);
         if (outcome.message) {
             showmessage(this, *outcome.message);
             return;
@@ -265,10 +270,19 @@ void Form1::Command1_Click() {
         Label2->setText(qtext(outcome.output()));
         Label2->showdetails(tessarin::decodeddetails(outcome));
         if (auto working = tessarin::decodeworking(fields, outcome))
-            showsteps(qtext(tessarin::plaintext(tessarin::phrase(*working))));
+            showsteps(std::move(*working));
     } catch (...) {
         showmessage(this, tessarin::msgUnknown);
     }
+}
+
+// The window is made once and kept; a chosen single converts as 十进制 does.
+void Form1::compareorders() {
+    if (!orderswindow) {
+        orderswindow = new OrdersWindow(bitfields, showmessage, this);
+        connect(orderswindow, &OrdersWindow::written, this, &Form1::Command1_Click);
+    }
+    orderswindow->openwithclipboard();
 }
 
 void Form1::Command3_Click() {

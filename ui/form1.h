@@ -6,19 +6,20 @@
 #pragma once
 
 #include "messagebox.h"
+#include "stepswindow.h"
 
 #include <QWidget>
 
 class ArithmeticWindow;
 class BitCells;
 class BitFields;
+class OrdersWindow;
 class OutputLabel;
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class StepsWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -40,10 +41,14 @@ private:
     void Command1_Click(); // bits to decimal
     void Command2_Click(); // decimal to bits
     void Command3_Click(); // clear the input fields
+    void compareorders();  // 比较各字序… in the bit fields' menu
 
-    // The working of the conversion just made; the steps window follows it
-    // while open.
-    void showsteps(const QString& working);
+    // What the working of the conversion just made is made from, or
+    // NoWorking when there is none to open; the steps window follows it while
+    // open.
+    void showsteps(WorkingSource source);
+    // No working, with the output emptied: 显示转换步骤… waits for a conversion.
+    void forgetsteps();
     void opensteps();
     // 浮点运算, x the fields' single.
     void openarithmetic();
@@ -68,6 +73,7 @@ private:
     QPushButton* Command3;
     QAction* showstepsitem;
     StepsWindow* stepswindow = nullptr; // made when first opened
-    QString steps;
+    WorkingSource steps;
+    OrdersWindow* orderswindow = nullptr;   // made when first opened
     ArithmeticWindow* arithmetic = nullptr; // 浮点运算, made when first opened
 };

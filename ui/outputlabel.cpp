@@ -68,22 +68,25 @@ void OutputLabel::showdetails(const std::optional<tessarin::SingleDetails>& deta
     hex = details ? qtext(details->hex) : QString();
     exact = details ? qtext(details->exact) : QString();
     described = details ? std::optional(details->single) : std::nullopt;
-    enablepatternitems();
-    QString summary = singlesummary(details);
-    setToolTip(tooltiptext(summary));
-    setAccessibleDescription(summary);
+    summary = singlesummary(details);
+    followfields();
 }
 
 void OutputLabel::followpattern(std::optional<tessarin::Single> held) {
     fields = held;
-    enablepatternitems();
+    followfields();
 }
 
-void OutputLabel::enablepatternitems() {
+// What the details tell stands while the fields hold what they tell of: the
+// single described, or no whole pattern where they said why none is.
+void OutputLabel::followfields() {
     bool held = described && described == fields;
     copyhex->setEnabled(held && !hex.isEmpty());
     copyexact->setEnabled(held && !exact.isEmpty());
     copyas->setsingle(held ? described : std::nullopt);
+    bool current = described == fields && !summary.isEmpty();
+    setToolTip(current ? tooltiptext(summary) : QString());
+    setAccessibleDescription(current ? summary : QString());
 }
 
 QAccessibleInterface* OutputLabel::accessiblefactory(const QString& classname, QObject* object) {

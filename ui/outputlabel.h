@@ -28,9 +28,10 @@ public:
     // Describes the single just converted, or says why none is; kept until
     // the next conversion succeeds, as the output is.
     void showdetails(const std::optional<tessarin::SingleDetails>& details);
-    // The pattern the bit fields hold now, if any. 复制十六进制, 复制精确值 and
-    // 复制为 copy the described single only while the fields hold it, never a
-    // pattern the fields no longer show.
+    // The pattern the bit fields hold now, if any. The tooltip and the
+    // accessible description tell, and 复制十六进制, 复制精确值 and 复制为 copy,
+    // the described single only while the fields hold it (the tooltip saying
+    // why none is while they hold none), never a pattern they no longer show.
     void followpattern(std::optional<tessarin::Single> held);
 
     // The window-wide key that opens the output's menu.
@@ -47,11 +48,11 @@ private:
     QAction* addmenuitem(const QString& caption, std::function<void()> triggered);
     void copy();
     void selectall();
-    void enablepatternitems();
+    void followfields();
 
     QAction* copyhex;
     QAction* copyexact;
     CopyAsMenu* copyas;
-    QString hex, exact;
+    QString hex, exact, summary;
     std::optional<tessarin::Single> described, fields;
 };

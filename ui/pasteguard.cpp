@@ -3,10 +3,15 @@
 #include "platform/platform.h"
 #include "wholecharacters.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +31,27 @@ void endundostep(QLineEdit* field) {
     int cursor = field->cursorPosition();
     field->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
     field->setCursorPosition(cursor);
+}
+
+// `visible`, as wholepaste gave it, at the cursor or over the selection.
+void insertwhole(QLineEdit* field, const QString& visible) {
+    endundostep(field);
+    field->insert(visible);
+    endundostep(field);
+}
+
+// The field's text once an input method's commit is in: the selection
+// replaced, then the characters the commit replaces around the cursor.
+QString aftercommit(const QLineEdit* field, const QInputMethodEvent& commit) {
+    QString text = field->text();
+    qsizetype cursor = field->cursorPosition();
+    if (field->hasSelectedText()) {
+        text.remove(field->selectionStart(), field->selectionLength());
+        cursor = field->selectionStart();
+    }
+    qsizetype from = std::clamp<qsizetype>(cursor + commit.replacementStart(), 0, text.size());
+    qsizetype to = std::clamp<qsizetype>(from + commit.replacementLength(), from, text.size());
+    return text.replace(from, to - from, commit.commitString());
 }
 
 class PasteGuard final : public QObject {
@@ -58,12 +84,65 @@ protected:
             field->deselect();
             pasteinto(field, showmessage, QClipboard::Selection);
             return true;
+        case QEvent::Drop:
+            return drop(static_cast<QDropEvent*>(event));
+        case QEvent::InputMethod:
+            return commit(static_cast<QInputMethodEvent*>(event));
         default:
             return false;
         }
     }
 
 private:
+    // Where it falls, a drop is taken as a paste is. It reports a move only
+    // where it took the text as it came: the source then deletes what it
+    // dragged, and a refused or changed text would be lost.
+    bool drop(QDropEvent* event) {
+        const QMimeData* data = event->mimeData();
+        if (!data || !data->hasText())
+            return false; // the field's own answer: none
+        const QString text = data->text();
+        QDragLeaveEvent leave; // the caret the drag showed goes, as with the field's own drop
+        QCoreApplication::sendEvent(field, &leave);
+        field->deselect();
+        field->setCursorPosition(field->cursorPositionAt(event->position().toPoint()));
+        std::optional<QString> visible = wholepaste(field, text);
+        if (!visible) {
+            event->ignore();
+            refuselater();
+            return true;
+        }
+        insertwhole(field, *visible);
+        if (*visible == text)
+            event->acceptProposedAction();
+        else if (event->possibleActions() & Qt::CopyAction) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore(); // the source keeps it all
+        }
+        return true;
+    }
+
+    // An input method's commit is taken whole, as it shows, or refused whole;
+    // what it is still composing stays as the input method has it.
+    bool commit(QInputMethodEvent* event) {
+        if (event->commitString().isEmpty() || fitswhole(field, aftercommit(field, *event)))
+            return false; // the field's own handling
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QCoreApplication::sendEvent(field, &composing);
+        refuselater();
+        return true;
+    }
+
+    // The field's message, once the event that brought the text has been
+    // answered: a drop's source and an input method wait for that answer.
+    void refuselater() {
+        QMetaObject::invokeMethod(
+            field, [this] { showpastemessage(field, showmessage, toolongmessage(field)); },
+            Qt::QueuedConnection);
+    }
+
     QLineEdit* field;
     MessageShower showmessage;
 };
@@ -84,9 +163,7 @@ void pasteinto(QLineEdit* field, const MessageShower& showmessage, QClipboard::M
         showpastemessage(field, showmessage, toolong);
         return;
     }
-    endundostep(field);
-    field->insert(*visible);
-    endundostep(field);
+    insertwhole(field, *visible);
 }
 
 std::optional<QString> pastetext(QWidget* from, const MessageShower& showmessage,

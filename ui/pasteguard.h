@@ -1,8 +1,9 @@
 // Every paste into the window's fields: Ctrl+V and Shift+Insert, 粘贴 in a
-// field's menu (fieldmenu.h), the middle button's primary selection and the bit fields'
-// pattern items. Each reads the clipboard once, within one short wait for
-// the program that holds it, says so when that program does not answer, and
-// shows one box at a time however fast the presses come.
+// field's menu (fieldmenu.h), the middle button's primary selection and the
+// bit fields' pattern items. Each reads the clipboard once, within one short
+// wait for the program that holds it, says so when that program does not
+// answer, and shows one box at a time however fast the presses come. A drop
+// and an input method's commit follow the same rule as a paste.
 #pragma once
 
 #include "conversion/messages.h"
@@ -14,8 +15,11 @@
 class QLineEdit;
 class QWidget;
 
-// Takes over the pastes into `field` by its keys and the middle button:
-// each is pasteinto's.
+// Takes over the pastes into `field` by its keys and the middle button
+// (each is pasteinto's), the texts dropped on it and its input method's
+// commits: each is taken whole, as it shows, or refused whole with the
+// field's toolongmessage, nothing changed; never cut. A drop reports a move
+// to its source only where it took the text as it came.
 void guardpastes(QLineEdit* field, MessageShower showmessage);
 
 // Pastes into `field` at its cursor or over its selection: the text is read

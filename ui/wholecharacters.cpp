@@ -161,6 +161,14 @@ std::optional<QString> wholepaste(const QLineEdit* field, const QString& text) {
     return after.mid(start, kept);
 }
 
+bool fitswhole(const QLineEdit* field, const QString& text) {
+    auto* whole = dynamic_cast<const WholeCharacters*>(field->validator());
+    if (!whole)
+        return text.size() <= field->maxLength();
+    QString shown = text;
+    return whole->fit(shown, static_cast<int>(shown.size()));
+}
+
 const tessarin::Message& toolongmessage(const QLineEdit* field) {
     auto* whole = dynamic_cast<const WholeCharacters*>(field->validator());
     return whole ? whole->toolongmessage() : tessarin::msgFieldLength;

@@ -40,6 +40,10 @@ int characterlimit(const QLineEdit* field);
 // does not fit whole within the field's limit.
 std::optional<QString> wholepaste(const QLineEdit* field, const QString& text);
 
+// Whether `text`, as the field would show it (its invisible characters
+// dropped), fits whole within the field's limit.
+bool fitswhole(const QLineEdit* field, const QString& text);
+
 // What a paste that does not fit `field` is told: the `toolong` that
 // keepcharacterswhole was given.
 const tessarin::Message& toolongmessage(const QLineEdit* field);

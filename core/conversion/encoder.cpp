@@ -96,7 +96,7 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent, Typ
     }
     exact.exponent += x;
     typed.power = x;
-    if (x > kLargestPowerOfTen)
+    if (x > kLargestPowerOfTen && !exact.digits.empty()) // zero times any power is zero
         return kFailed;
 
     // 3. One rounding.
@@ -109,26 +109,47 @@ std::optional<float> plainscaled(const Text& mantissa, const Text& exponent, Typ
     return negative ? -value : value;
 }
 
+// The power of ten the exponent field holds: numval's value, but an infinity
+// of its sign beyond the double range, where the power alone decides: 10^x
+// overflows for any nonzero mantissa, or underflows to zero.
+double powerof(const Text& exponent) {
+    DecimalNumber x = scandecimal(exponent);
+    try {
+        return todouble(x);
+    } catch (const Failure&) {
+        return x.negative ? -std::numeric_limits<double>::infinity()
+                          : std::numeric_limits<double>::infinity();
+    }
+}
+
 // s = mantissa × 10^x as a single, failing where 10^x lies beyond the double
-// range, with the typed number kept in `typed`. For a whole x it is rounded
-// once, from the typed digits; going through a double first would round twice.
+// range and the mantissa is not zero, with the typed number kept in `typed`.
+// For a whole x it is rounded once, from the typed digits; going through a
+// double first would round twice.
 float scaledvalue(const Text& mantissa, double x, TypedNumber& typed) {
-    typed.exact = scandecimal(mantissa, &typed.notation);
+    Notation notation;
+    DecimalNumber read = scandecimal(mantissa, &notation);
+    const bool zero = read.digits.empty(); // zero times any power is zero
+    // A power past the double range reads as no number: no value to tell of.
+    if (x == std::numeric_limits<double>::infinity() && !zero)
+        throw Failure("power beyond range");
+    typed.exact = std::move(read);
+    typed.notation = notation;
     typed.power = x;
-    if (x == std::trunc(x)) {
-        if (x > kLargestPowerOfTen) {
+    if (x == std::trunc(x)) { // -Infinity too
+        if (x > kLargestPowerOfTen && !zero) {
             scaleexponent(typed.exact, static_cast<std::int64_t>(std::min(x, 1e18)));
             throw Failure("power beyond range");
         }
         if (maybebeyonddouble(typed.exact))
             todouble(typed.exact); // a mantissa beyond the double range fails either way
-        // Far below -10^18 every mantissa gives zero, so x fits the integer.
-        scaleexponent(typed.exact, static_cast<std::int64_t>(std::max(x, -1e18)));
+        // Beyond ±10^18 every mantissa gives zero or fails, so x fits the integer.
+        scaleexponent(typed.exact, static_cast<std::int64_t>(std::clamp(x, -1e18, 1e18)));
         return tofloat(typed.exact);
     }
-    double p = power(10, x);
     typed.fractionalpower = true;
-    typed.scaled = todouble(typed.exact) * p;
+    double m = todouble(typed.exact);
+    typed.scaled = zero ? m : m * power(10, x);
     return tosingle(typed.scaled);
 }
 
@@ -178,7 +199,7 @@ EncodeOutcome encodesingle(const DecimalFields& fields) noexcept {
         }
         if (!plain)
             typed = TypedNumber();
-        float s = plain ? *plain : scaledvalue(fields.mantissa, numval(fields.exponent), typed);
+        float s = plain ? *plain : scaledvalue(fields.mantissa, powerof(fields.exponent), typed);
 
         // The sign is looked at only now, so an overflow outranks a bad sign;
         // as it shows, without invisible characters.

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "conversion/conversion.h"
-#include "formats/wordorder.h"
+#include "formats/registerorder.h"
 
 #include <array>
 #include <cstddef>
@@ -50,7 +50,7 @@ inline constexpr Message msgOrderPaste[] = {
      u"位二进制数字。",
      u"错误"},
 };
-constexpr const Message& orderpastemessage(WordOrder order) {
+constexpr const Message& orderpastemessage(RegisterOrder order) {
     return msgOrderPaste[static_cast<int>(order)];
 }
 
@@ -68,6 +68,11 @@ inline constexpr Message msgFractionBitsLength{
     u"输入过长：尾数位最多 23 位。本次输入未被接受，输入框没有改动。", u"错误"};
 inline constexpr Message msgOperandLength{
     u"输入过长：x 和 y 每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
+// The same for the two fields of 比较各字序.
+inline constexpr Message msgRegistersLength{
+    u"输入过长：寄存器栏最多 200 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr Message msgExpectedLength{
+    u"输入过长：期望值栏最多 100 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
 
 // What the user sees when the program holding the clipboard does not answer.
 inline constexpr Message msgClipboardSilent{
@@ -75,10 +80,10 @@ inline constexpr Message msgClipboardSilent{
 
 // All of them, after the conversions' six: every box the window can show.
 inline constexpr Message windowonlymessages[] = {
-    msgPatternPaste,  msgBytesPaste,     msgSwappedRegistersPaste, msgOrderPaste[0],
-    msgOrderPaste[1], msgOrderPaste[2],  msgOrderPaste[3],         msgFieldLength,
-    msgSignLength,    msgSignBitLength,  msgExponentBitsLength,    msgFractionBitsLength,
-    msgOperandLength, msgClipboardSilent};
+    msgPatternPaste,    msgBytesPaste,     msgSwappedRegistersPaste, msgOrderPaste[0],
+    msgOrderPaste[1],   msgOrderPaste[2],  msgOrderPaste[3],         msgFieldLength,
+    msgSignLength,      msgSignBitLength,  msgExponentBitsLength,    msgFractionBitsLength,
+    msgRegistersLength, msgExpectedLength, msgOperandLength,         msgClipboardSilent};
 template <std::size_t A, std::size_t B>
 consteval std::array<Message, A + B> joined(const Message (&a)[A], const Message (&b)[B]) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {

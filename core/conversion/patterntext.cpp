@@ -142,27 +142,18 @@ std::optional<Reading> readwhole(std::u16string_view text) {
 
 } // namespace
 
-std::optional<Single> readpattern(std::u16string_view text, WordOrder order) {
+std::optional<Single> readpattern(std::u16string_view text, RegisterOrder order) {
     auto reading = readwhole(text);
     if (!reading)
         return std::nullopt;
     return Single(arranged(reading->bits, order));
 }
 
-std::optional<Single> readpattern(std::u16string_view text, ByteOrder order) {
-    switch (order) {
-    case ByteOrder::written:
-        return readpattern(text, WordOrder::abcd);
-    case ByteOrder::memory: {
-        auto reading = readwhole(text);
-        if (!reading || reading->registers)
-            return std::nullopt;
-        return Single(arranged(reading->bits, WordOrder::dcba));
-    }
-    case ByteOrder::wordswapped:
-        return readpattern(text, WordOrder::cdab);
-    }
-    return std::nullopt;
+std::optional<Single> readmemorybytes(std::u16string_view text) {
+    auto reading = readwhole(text);
+    if (!reading || reading->registers)
+        return std::nullopt;
+    return Single(arranged(reading->bits, RegisterOrder::littleendian));
 }
 
 } // namespace tessarin

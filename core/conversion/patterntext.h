@@ -3,19 +3,13 @@
 #pragma once
 
 #include "conversion/conversion.h"
+#include "formats/registerorder.h"
 #include "formats/single.h"
-#include "formats/wordorder.h"
 
 #include <optional>
 #include <string_view>
 
 namespace tessarin {
-
-enum class ByteOrder {
-    written,     // most significant first, as the number is written: 0x40490FD0
-    memory,      // four bytes as a little-endian machine's dump lists them: D0 0F 49 40
-    wordswapped, // the low 16-bit word first, as word-swapped registers list it
-};
 
 // The pattern in `text`, one of:
 //   32 binary digits                  0 10000000 10010010000111111010000
@@ -32,19 +26,19 @@ enum class ByteOrder {
 // the registers' comma. Case does not matter, full-width forms read as ASCII
 // and invisible format characters are dropped. Nothing else: not an
 // underscore at either end or two together, nor anything inside the 0x.
-// A memory order reads the digits as bytes, lowest address first (register
-// forms are not bytes: refused); a word-swapped order reads any form low
-// word first.
-//   "0x40490FD0", "0x4049 0x0FD0", "16457, 4048"     written      ->  0x40490FD0
-//   "D0 0F 49 40"                                     memory       ->  0x40490FD0
-//   "0x0FD0 0x4049", "4048, 16457", "0FD04049"        wordswapped  ->  0x40490FD0
-std::optional<Single> readpattern(std::u16string_view text, ByteOrder order);
+// The bytes are in `order`: the registers as listed, or the digits as
+// written, are put back from that order (bigendian: as written).
+//   "0x40490FD0", "0x4049 0x0FD0", "16457, 4048"  bigendian     ->  0x40490FD0
+//   "0x0FD0 0x4049", "4048, 16457", "0FD04049"     wordswapped  ->  0x40490FD0
+//   "0x4940 0xD00F", "18752, 53263"                byteswapped  ->  0x40490FD0
+//   "0xD00F 0x4940", "D0 0F 49 40"                 littleendian ->  0x40490FD0
+std::optional<Single> readpattern(std::u16string_view text, RegisterOrder order);
 
-// Any of the forms above, its bytes in `order`: the registers as listed, or
-// the digits as written, put back from that order.
-//   "0x0FD0 0x4049", "4048, 16457"   cdab  ->  0x40490FD0
-//   "0x4940 0xD00F", "18752, 53263"  badc  ->  0x40490FD0
-//   "0xD00F 0x4940", "D0 0F 49 40"   dcba  ->  0x40490FD0
-std::optional<Single> readpattern(std::u16string_view text, WordOrder order);
+// The four bytes as a little-endian machine's dump lists them, lowest
+// address first, in the digit forms above; registers are words, not bytes,
+// and are refused.
+//   "D0 0F 49 40", "d00f4940h"   ->  0x40490FD0
+//   "0xD00F 0x4940"              ->  nothing
+std::optional<Single> readmemorybytes(std::u16string_view text);
 
 } // namespace tessarin

@@ -59,12 +59,12 @@ Text bytearray(Single value) {
     return out + u" }";
 }
 
-Text registerwords(Single value, WordOrder order) {
+Text registerwords(Single value, RegisterOrder order) {
     std::uint32_t registers = arranged(value.bits(), order);
     return hexnumber(registers >> kWordBits, 4) + u" " + hexnumber(registers & 0xFFFF, 4);
 }
 
-Text registerdecimals(Single value, WordOrder order) {
+Text registerdecimals(Single value, RegisterOrder order) {
     std::uint32_t registers = arranged(value.bits(), order);
     auto decimal = [](std::uint32_t word) {
         std::string digits = std::to_string(word);

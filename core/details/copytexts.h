@@ -2,8 +2,8 @@
 // dumps and pairs of 16-bit registers. Values only; the window names them.
 #pragma once
 
+#include "formats/registerorder.h"
 #include "formats/single.h"
-#include "formats/wordorder.h"
 #include "text/text.h"
 
 namespace tessarin {
@@ -23,9 +23,11 @@ Text bytearray(Single value);
 
 // The pattern as two 16-bit registers in `order`, each with its 0x, or as
 // two unsigned decimals with a comma between them:
-//   abcd -> "0x4049 0x0FDB", "16457, 4059"    cdab -> "0x0FDB 0x4049", "4059, 16457"
-//   badc -> "0x4940 0xDB0F", "18752, 56079"   dcba -> "0xDB0F 0x4940", "56079, 18752"
-Text registerwords(Single value, WordOrder order);
-Text registerdecimals(Single value, WordOrder order);
+//   bigendian   -> "0x4049 0x0FDB", "16457, 4059"   (ABCD)
+//   wordswapped -> "0x0FDB 0x4049", "4059, 16457"   (CDAB)
+//   byteswapped -> "0x4940 0xDB0F", "18752, 56079"  (BADC)
+//   littleendian -> "0xDB0F 0x4940", "56079, 18752" (DCBA)
+Text registerwords(Single value, RegisterOrder order);
+Text registerdecimals(Single value, RegisterOrder order);
 
 } // namespace tessarin

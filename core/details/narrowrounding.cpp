@@ -62,8 +62,9 @@ template <typename Format> NarrowValue rounded(const Rational& value, bool appro
 }
 
 // A single's infinity or NaN in Format: infinity stays infinite (or, where the
-// format has none, the largest finite value saturating, NaN not); NaN stays
-// NaN, quiet, with the sign and the payload's leading bits.
+// format has none, becomes the largest finite value saturating, NaN not, an
+// overflow like any value past the largest); NaN stays NaN, quiet, with the
+// sign and the payload's leading bits.
 template <typename Format> NarrowValue special(Single value, Overflow overflow) {
     using Bits = typename Format::Bits;
     Bits sign = value.negative() ? Format::kSignMask : Bits(0);
@@ -71,6 +72,7 @@ template <typename Format> NarrowValue special(Single value, Overflow overflow) 
     if (value.isinfinite()) {
         if constexpr (Format::kHasInfinity)
             return narrowvalue<Format>(sign | Format::kPositiveInfinity, raised);
+        raised.overflow = raised.inexact = true; // the value changed: never exact
         return narrowvalue<Format>(
             sign | (overflow == Overflow::saturate ? Format::kLargestFinite : Format::kNaN),
             raised);

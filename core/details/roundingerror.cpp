@@ -66,7 +66,8 @@ Text approximateerror(const DecimalNumber& typed, double x, const Dyadic& stored
     text += 'e';
     text += std::to_string(typed.exponent);
     long double m = typed.digits.empty() ? 0.0L : std::strtold(text.c_str(), nullptr);
-    long double t = m * std::pow(10.0L, static_cast<long double>(x));
+    // Zero at any power, even one past the extended range (0 × ∞ is no number).
+    long double t = m == 0 ? 0.0L : m * std::pow(10.0L, static_cast<long double>(x));
     if (typed.negative)
         t = -t;
     long double magnitude = std::ldexp(static_cast<long double>(stored.significand), stored.power);

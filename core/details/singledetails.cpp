@@ -22,9 +22,9 @@ std::optional<SingleDetails> encodeddetails(const EncodeOutcome& outcome) {
     SingleDetails details = singledetails(outcome.single);
     details.error = roundingerror(outcome.typed, outcome.single);
     TypedRoundings roundings = typedroundings(outcome.typed);
-    // Only what describes the single shown: the encoder rounds by its own road.
-    if (roundings.single == outcome.single.bits())
-        details.raised = roundings.tosingle;
+    // The encoder's fast path gives the one rounding's single (the tests hold
+    // it to that), so what that rounding raised describes the single shown.
+    details.raised = roundings.tosingle;
     details.narrower = roundings.narrower;
     return details;
 }

@@ -14,7 +14,7 @@
 
 namespace tessarin {
 
-enum class SingleKind { zero, subnormal, normal, infinity, nan };
+using SingleKind = FloatKind;
 
 class Single {
 public:
@@ -106,12 +106,7 @@ private:
 };
 
 constexpr SingleKind Single::kind() const noexcept {
-    int field = exponentfield();
-    if (binary32::isdenormalfield(field))
-        return fraction() == 0 ? SingleKind::zero : SingleKind::subnormal;
-    if (binary32::isspecialfield(field))
-        return fraction() == 0 ? SingleKind::infinity : SingleKind::nan;
-    return SingleKind::normal;
+    return binary32::kind(pattern);
 }
 
 constexpr std::optional<Single> Single::fromfields(std::u16string_view signbit,

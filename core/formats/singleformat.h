@@ -16,6 +16,9 @@ enum class Specials {
              // set; no infinities (the 8-bit E4M3 of machine-learning hardware)
 };
 
+// The classes of a value, in any of the formats.
+enum class FloatKind { zero, subnormal, normal, infinity, nan };
+
 template <int ExponentBits, int FractionBits, Specials kSpecials = Specials::ieee>
 struct binaryformat {
     static constexpr bool kHasInfinity = kSpecials == Specials::ieee;
@@ -71,6 +74,15 @@ struct binaryformat {
     }
     static constexpr bool isfinite(Bits pattern) {
         return (pattern & ~kSignMask) <= kLargestFinite;
+    }
+    static constexpr FloatKind kind(Bits pattern) {
+        if (isnan(pattern))
+            return FloatKind::nan;
+        if (isinfinite(pattern))
+            return FloatKind::infinity;
+        if (isdenormalfield(exponentfield(pattern)))
+            return fraction(pattern) == 0 ? FloatKind::zero : FloatKind::subnormal;
+        return FloatKind::normal;
     }
 
     // Whole numbers of up to kExactDigits decimal digits and the powers of ten
@@ -140,5 +152,8 @@ static_assert(e5m2::kSmallestExponent == -16 && e4m3::kSmallestExponent == -9);
 static_assert(e4m3::largestfinite() == 448 && e4m3::overflowthreshold() == 464);
 static_assert(e4m3::kLargestFinite == 0x7E && e4m3::kNaN == 0x7F && e4m3::isfinite(0xFE));
 static_assert(tf32::largestfinite() == 0x1.ffcp127);
+static_assert(binary64::kind(0x0000000000000001) == FloatKind::subnormal);
+static_assert(binary64::kind(0xFFF0000000000000) == FloatKind::infinity);
+static_assert(e4m3::kind(0x7E) == FloatKind::normal && e4m3::kind(0xFF) == FloatKind::nan);
 
 } // namespace tessarin

@@ -36,7 +36,7 @@ inline int charval(char16_t c) noexcept {
 Text numtext(double value);
 
 // numtext's form of a positive finite value rounded once, ties to even, to
-// 1 to 15 significant digits, written at `out` (room for 22 code units).
+// 1 to 17 significant digits, written at `out` (room for 23 code units).
 //   (3.14159265, 7) -> "3.141593"    (1.4012984e-45, 7) -> "1.401298E-45"
 // Returns the end of what it wrote.
 char16_t* writerounded(char16_t* out, double value, int significant);

@@ -105,7 +105,10 @@ std::optional<DecodeWorking> decodeworking(const BinaryFields& typed,
     for (std::size_t k = 0; k < fraction.size(); ++k)
         if (fraction[k] != u'0' && fraction[k] != u'1')
             w.odd.push_back({k + 1, fraction[k], charval(fraction[k])});
-    w.fractionzero = fractionvalue(fraction) == 0;
+    // Read whole only where 十进制 reads it so: of a normal field it weighs the
+    // characters past the integer part alone, and the whole may read as a
+    // number beyond range ("601e70195713876").
+    w.fractionzero = w.special && fractionvalue(fraction) == 0;
     double magnitude = 0;
     if (w.denormal)
         magnitude = fractionvalue(fraction) * powerof2(binary32::kSmallestNormalExponent);

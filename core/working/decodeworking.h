@@ -51,7 +51,7 @@ struct FieldsWorking {
     int field = 0;       // E, a character that is no digit counting 0
     bool denormal = false, special = false;
     std::vector<OddCharacter> odd;
-    bool fractionzero = false; // the fraction reads as 0
+    bool fractionzero = false; // the fraction reads as 0 (special fields)
     ExactDecimal exact;        // the magnitude, finite fields only
     bool zerodivisor = false;  // the digits read as 0: msgZeroDivisor
     Text output;

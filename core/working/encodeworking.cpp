@@ -42,6 +42,32 @@ std::string bitsof(std::uint64_t value, int n) {
     return out;
 }
 
+// Where |value| lies between kept × 2^last and (kept + 1) × 2^last, from 0
+// to 1: the remainder of the division the rounding made, to 24 bits.
+double between(const Rational& value, std::int64_t last, std::uint64_t kept) {
+    BigNumber rest = value.numerator, unit = value.denominator;
+    if (last < 0)
+        rest.shiftleft(static_cast<std::size_t>(-last));
+    else
+        unit.shiftleft(static_cast<std::size_t>(last));
+    for (int bit = 64; bit-- > 0;) {
+        if (kept >> bit & 1) {
+            BigNumber step = unit;
+            step.shiftleft(static_cast<std::size_t>(bit));
+            rest = distance(rest, step);
+        }
+    }
+    double position = 0, weight = 0.5;
+    for (int bit = 0; bit < 24 && !rest.iszero(); ++bit, weight /= 2) {
+        rest.shiftleft(1);
+        if (compare(rest, unit) >= 0) {
+            rest = distance(rest, unit);
+            position += weight;
+        }
+    }
+    return position;
+}
+
 ReadRecord readrecord(const TypedNumber& typed) {
     ReadRecord read;
     read.number = exactof(typed.exact);
@@ -136,6 +162,7 @@ EncodeWorking working(const TypedNumber& typed, Precision precision, Direction d
     r.lower = {false, d.kept, last};
     r.upper = {false, d.kept + 1, last};
     r.tolower = rounded == d.kept;
+    r.position = between(value, d.lastplace, d.kept);
     w.rounding = r;
 
     // 5. The exponent field, after rounding.

@@ -59,6 +59,7 @@ struct RoundingRecord {
     // went: each significand × 2^power, magnitudes.
     Dyadic lower, upper;
     bool tolower = true;
+    double position = 0; // where the value lies from lower (0) to upper (1), to 2^-24: to draw it
 };
 
 // The exponent field, decided after rounding as the books do.

@@ -314,9 +314,9 @@ void exponentstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
     d.line({words(u"E = e + " + bias + u" = " + integer(e.exponent) + u" + " + bias + u" = " +
                   integer(e.field) + u" = "),
             code(ascii(field), Tone::exponent)});
-    d.line(u"（IEEE 754 的偏置值是 2^" + integer(shape.exponentbits - 1) + u" - 1 = " + bias +
-           u"，不是传统移码的 2^" + integer(shape.exponentbits - 1) + u" = " +
-           integer(shape.bias + 1) + u"）");
+    d.line({words(u"（IEEE 754 的偏置值是 "), power2(shape.exponentbits - 1),
+            words(u" - 1 = " + bias + u"，不是传统移码的 "), power2(shape.exponentbits - 1),
+            words(u" = " + integer(shape.bias + 1) + u"）")});
 }
 
 Text raisedtext(const Exceptions& raised) {

@@ -38,15 +38,24 @@ Text escaped(const Text& text) {
     return out;
 }
 
+// A product is one term, "1.49 × 10^-9", "(2 - 2^-23) × 2^127": no line
+// breaks beside its sign.
+Text bound(Text text) {
+    for (std::size_t at = 0; (at = text.find(u" × ", at)) != Text::npos; at += 3)
+        text.replace(at, 3, u"\u00a0×\u00a0");
+    return text;
+}
+
 Text spans(const Line& line) {
     Text out;
     for (const Span& span : line) {
         switch (span.kind) {
         case Span::Kind::text:
-            out += escaped(span.text);
+            out += bound(escaped(span.text));
             break;
         case Span::Kind::code:
-            out += u"<span style=\"font-family:monospace;white-space:pre;" +
+            out += u"<span style=\"font-family:'DejaVu Sans "
+                   u"Mono',Consolas,monospace;white-space:pre;" +
                    Text(style(span.tone)) + u"\">" + escaped(span.text) + u"</span>";
             break;
         case Span::Kind::power:
@@ -64,7 +73,8 @@ Text spans(const Line& line) {
 } // namespace
 
 Text html(const Document& document) {
-    Text out = u"<html><body>";
+    // The charset said: a word processor pasting it reads UTF-8, not Latin-1.
+    Text out = u"<html><head><meta charset=\"utf-8\"></head><body>";
     for (const Block& block : document.blocks()) {
         switch (block.kind) {
         case Block::Kind::title:
@@ -88,8 +98,10 @@ Text html(const Document& document) {
                 // A row of one cell spans the others.
                 Text span = row.size() == 1 ? u" colspan=\"9\"" : u"";
                 for (const Line& cell : row)
-                    out += u"<td" + span + u" style=\"padding-right:14px;white-space:pre;\">" +
-                           spans(cell) + u"</td>";
+                    out +=
+                        u"<td" + span +
+                        u" style=\"padding-right:14px;white-space:pre;vertical-align:middle;\">" +
+                        spans(cell) + u"</td>";
                 out += u"</tr>";
             }
             out += u"</table>";

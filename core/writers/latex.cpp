@@ -1,6 +1,7 @@
 #include "writers/writers.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tessarin {
 namespace {
@@ -137,7 +138,13 @@ Text latex(const Document& document) {
             for (const auto& row : block.rows)
                 width = std::max(width, row.size());
             out += u"\\begin{tabular}{" + Text(width, u'l') + u"}\n";
+            std::string count = std::to_string(width);
+            Text columns(count.begin(), count.end());
             for (const auto& row : block.rows) {
+                if (row.size() == 1) { // a row of one cell spans the others
+                    out += u"\\multicolumn{" + columns + u"}{l}{" + spans(row[0]) + u"} \\\\\n";
+                    continue;
+                }
                 for (std::size_t i = 0; i < row.size(); ++i)
                     out += (i ? u" & " : u"") + spans(row[i]);
                 out += u" \\\\\n";

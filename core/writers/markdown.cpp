@@ -81,8 +81,15 @@ Text markdown(const Document& document) {
             std::size_t width = 0;
             for (const auto& row : block.rows)
                 width = std::max(width, row.size());
-            // A table needs a header row: the first row is it.
-            bool first = true;
+            // A table needs a header row; the working's tables have none, so
+            // it is left empty and every row stays a row.
+            out += u"|";
+            for (std::size_t i = 0; i < width; ++i)
+                out += u"   |";
+            out += u"\n|";
+            for (std::size_t i = 0; i < width; ++i)
+                out += u" --- |";
+            out += u"\n";
             for (const auto& row : block.rows) {
                 out += u"|";
                 // Appended piece by piece: GCC 12 misreads the joined text at -O3.
@@ -93,13 +100,6 @@ Text markdown(const Document& document) {
                     out += u" |";
                 }
                 out += u"\n";
-                if (first) {
-                    out += u"|";
-                    for (std::size_t i = 0; i < width; ++i)
-                        out += u" --- |";
-                    out += u"\n";
-                    first = false;
-                }
             }
             out += u"\n";
             break;

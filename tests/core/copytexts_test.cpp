@@ -40,8 +40,8 @@ TEST(CopyTexts, Spellings) {
         EXPECT_EQ(decimalliteral(s), c.decimal) << utf8(decimalliteral(s));
         EXPECT_EQ(memorybytes(s), c.bytes) << utf8(memorybytes(s));
         EXPECT_EQ(bytearray(s), c.array) << utf8(bytearray(s));
-        EXPECT_EQ(registerwords(s, WordOrder::abcd), c.high);
-        EXPECT_EQ(registerwords(s, WordOrder::cdab), c.low);
+        EXPECT_EQ(registerwords(s, RegisterOrder::bigendian), c.high);
+        EXPECT_EQ(registerwords(s, RegisterOrder::wordswapped), c.low);
     }
 }
 
@@ -69,19 +69,19 @@ TEST(CopyTexts, LiteralsReadBack) {
 // The four orders of field devices, as hex registers and as two decimals.
 TEST(CopyTexts, RegistersInEachOrder) {
     struct Case {
-        WordOrder order;
+        RegisterOrder order;
         std::u16string_view hex, decimals;
     } cases[] = {
-        {WordOrder::abcd, u"0x4049 0x0FDB", u"16457, 4059"},
-        {WordOrder::cdab, u"0x0FDB 0x4049", u"4059, 16457"},
-        {WordOrder::badc, u"0x4940 0xDB0F", u"18752, 56079"},
-        {WordOrder::dcba, u"0xDB0F 0x4940", u"56079, 18752"},
+        {RegisterOrder::bigendian, u"0x4049 0x0FDB", u"16457, 4059"},
+        {RegisterOrder::wordswapped, u"0x0FDB 0x4049", u"4059, 16457"},
+        {RegisterOrder::byteswapped, u"0x4940 0xDB0F", u"18752, 56079"},
+        {RegisterOrder::littleendian, u"0xDB0F 0x4940", u"56079, 18752"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(registerwords(Single(0x40490FDB), c.order), c.hex);
         EXPECT_EQ(registerdecimals(Single(0x40490FDB), c.order), c.decimals);
     }
-    EXPECT_EQ(registerdecimals(Single(0x80000000), WordOrder::badc), u"128, 0");
+    EXPECT_EQ(registerdecimals(Single(0x80000000), RegisterOrder::byteswapped), u"128, 0");
 }
 
 // Whatever one order copies, the same order pastes back, in both spellings;
@@ -89,10 +89,10 @@ TEST(CopyTexts, RegistersInEachOrder) {
 TEST(CopyTexts, EveryOrderPastesBack) {
     for (std::uint64_t p = 0; p < (1ull << 32); p += 4099) {
         Single s(static_cast<std::uint32_t>(p));
-        for (WordOrder order : allwordorders) {
+        for (RegisterOrder order : allregisterorders) {
             for (const Text& copied : {registerwords(s, order), registerdecimals(s, order)}) {
                 ASSERT_EQ(readpattern(copied, order), s) << utf8(copied);
-                for (WordOrder other : allwordorders) {
+                for (RegisterOrder other : allregisterorders) {
                     if (arranged(s.bits(), other) != arranged(s.bits(), order)) {
                         ASSERT_NE(readpattern(copied, other), s) << utf8(copied);
                     }

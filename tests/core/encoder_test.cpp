@@ -68,12 +68,31 @@ TEST(Encode, RangeEdges) {
         {u"+", u"1", u"38.6", "msgUnknown"}, // a fractional power fails past the largest too
         {u"-", u"1", u"38.6", "msgUnknown"},
         {u"+", u"1", u"38.5", "01111111011011011110011101000001"}, // 10^38.5 is still finite
-        {u"+", u"0", u"309", "msgUnknown"},                        // 10^x beyond the double range
         {u"+", u"0", u"308", "00000000000000000000000000000000"},  // zero at the last power
         {u"+", u"0.000", u"308", "00000000000000000000000000000000"},
-        {u"+", u"1e309", u"-300", "msgUnknown"}, // mantissa beyond the double range
-        {u"+", u"1", u"1e999", "msgUnknown"},    // exponent beyond the double range
+        {u"+", u"1", u"309", "msgUnknown"},   // 10^x beyond the double range
+        {u"+", u"1", u"1e999", "msgUnknown"}, // exponent beyond the double range
+        {u"-", u"1", u"1e999", "msgUnknown"},
+        // Zero times any power of ten is zero, with the signs applied.
+        {u"+", u"0", u"309", "00000000000000000000000000000000"},
+        {u"+", u"0.000", u"99999", "00000000000000000000000000000000"},
+        {u"-", u"0", u"309", "10000000000000000000000000000000"},
+        {u"+", u"-0", u"309", "10000000000000000000000000000000"},
+        {u"+", u"0", u"1e999", "00000000000000000000000000000000"},
+        {u"-", u"0", u"1e999", "10000000000000000000000000000000"},
+        {u"+", u"0", u"400.5", "00000000000000000000000000000000"}, // 10^400.5 is no double
+        {u"-", u"0", u"400.5", "10000000000000000000000000000000"},
+        {u"+", u"0x0p0", u"１０００", "00000000000000000000000000000000"},
+        // 10 to a hugely negative power underflows to zero, within the double
+        // range or beyond it; a mantissa beyond it fails either way.
         {u"+", u"1", u"-1e300", "00000000000000000000000000000000"},
+        {u"+", u"1", u"-1e308", "00000000000000000000000000000000"},
+        {u"+", u"1", u"-1e309", "00000000000000000000000000000000"},
+        {u"-", u"1", u"-1e999", "10000000000000000000000000000000"},
+        {u"+", u"-5", u"-1e309", "10000000000000000000000000000000"},
+        {u"+", u"1e308", u"-1e309", "00000000000000000000000000000000"},
+        {u"+", u"1e309", u"-300", "msgUnknown"}, // mantissa beyond the double range
+        {u"+", u"1e309", u"-1e309", "msgUnknown"},
         {u"+", u"0.00001", u"-41", "00000000000000000000000000000000"}, // below half the smallest
         {u"-", u"1", u"-50", "10000000000000000000000000000000"},
         {u"+", u"0003.5", u"38", "msgUnknown"}, // leading zeros hide no overflow

@@ -397,7 +397,12 @@ TEST(NarrowRounding, InfinitiesAndNaNsOfTheSingle) {
     EXPECT_EQ(infinity.e4m3.hex, u"0xFE"); // saturating: -448
     ASSERT_TRUE(infinity.e4m3nonsaturating);
     EXPECT_EQ(infinity.e4m3nonsaturating->hex, u"0xFF");
-    EXPECT_EQ(infinity.e4m3.raised, Exceptions{});
+    // E4M3 has no infinity: both conversions change the value, as an overflow does.
+    const Exceptions overflowed{.overflow = true, .inexact = true};
+    EXPECT_EQ(infinity.e4m3.raised, overflowed);
+    EXPECT_EQ(infinity.e4m3nonsaturating->raised, overflowed);
+    EXPECT_EQ(narrowroundings(Single(0x7F80'0000)).e4m3.raised, overflowed);
+    EXPECT_EQ(infinity.e5m2.raised, Exceptions{}); // infinity stays infinite where it can
 
     NarrowRoundings signalling = narrowroundings(Single(0x7FA0'0001));
     EXPECT_EQ(signalling.doubleprecision.hex, u"0x7FFC000020000000");

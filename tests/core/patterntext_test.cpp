@@ -8,69 +8,84 @@
 using namespace tessarin;
 using tessarin::testing::utf8;
 
+namespace {
+
+// What the three paste items read: the pattern as written, the memory bytes
+// (no order given) and the word-swapped registers.
+using PasteItem = std::optional<RegisterOrder>;
+constexpr PasteItem kMemory = std::nullopt;
+constexpr PasteItem kPasteItems[] = {RegisterOrder::bigendian, kMemory, RegisterOrder::wordswapped};
+
+std::optional<Single> pasted(std::u16string_view text, PasteItem item) {
+    return item ? readpattern(text, *item) : readmemorybytes(text);
+}
+
+} // namespace
+
 TEST(PatternText, AcceptedSpellings) {
     struct Case {
         std::u16string_view text;
-        ByteOrder order;
+        PasteItem order;
         std::uint32_t bits;
     } cases[] = {
-        {u"01000000010010010000111111010000", ByteOrder::written, 0x40490FD0},
-        {u"0 10000000 10010010000111111010000", ByteOrder::written, 0x40490FD0},
-        {u"0100_0000_0100_1001_0000_1111_1101_0000", ByteOrder::written, 0x40490FD0},
-        {u"0x40490FD0", ByteOrder::written, 0x40490FD0},
-        {u"0X40490fd0", ByteOrder::written, 0x40490FD0},
-        {u"40490fd0", ByteOrder::written, 0x40490FD0},
-        {u"40490FD0H", ByteOrder::written, 0x40490FD0},
-        {u"40490fd0h", ByteOrder::written, 0x40490FD0},
-        {u"40 49 0F D0", ByteOrder::written, 0x40490FD0},
-        {u"0x4049_0FD0", ByteOrder::written, 0x40490FD0},
-        {u"  0x40490FD0\r\n", ByteOrder::written, 0x40490FD0}, // a copied line
-        {u"\t4049 0fd0 h", ByteOrder::written, 0x40490FD0},
-        {u"０ｘ４０４９０ＦＤ０", ByteOrder::written, 0x40490FD0}, // full-width
-        {u"４０４９０ｆｄ０Ｈ", ByteOrder::written, 0x40490FD0},
+        {u"01000000010010010000111111010000", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0 10000000 10010010000111111010000", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0100_0000_0100_1001_0000_1111_1101_0000", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0x40490FD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0X40490fd0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"40490fd0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"40490FD0H", RegisterOrder::bigendian, 0x40490FD0},
+        {u"40490fd0h", RegisterOrder::bigendian, 0x40490FD0},
+        {u"40 49 0F D0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0x4049_0FD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"  0x40490FD0\r\n", RegisterOrder::bigendian, 0x40490FD0}, // a copied line
+        {u"\t4049 0fd0 h", RegisterOrder::bigendian, 0x40490FD0},
+        {u"０ｘ４０４９０ＦＤ０", RegisterOrder::bigendian, 0x40490FD0}, // full-width
+        {u"４０４９０ｆｄ０Ｈ", RegisterOrder::bigendian, 0x40490FD0},
         {u"０　１０００００００　１００１００１００００１１１１１１０１００００",
-         ByteOrder::written, 0x40490FD0},
-        {u"00000000", ByteOrder::written, 0}, // eight digits: hex
-        {u"11111111", ByteOrder::written, 0x11111111},
-        {u"FFFFFFFF", ByteOrder::written, 0xFFFFFFFF},
-        {u"D0 0F 49 40", ByteOrder::memory, 0x40490FD0},
-        {u"d00f4940", ByteOrder::memory, 0x40490FD0},
-        {u"0xD00F4940", ByteOrder::memory, 0x40490FD0},
-        {u"D00F4940h", ByteOrder::memory, 0x40490FD0},
-        {u"11010000 00001111 01001001 01000000", ByteOrder::memory, 0x40490FD0},
-        {u"Ｄ０ ０Ｆ ４９ ４０", ByteOrder::memory, 0x40490FD0},
-        {u"00 00 80 3F", ByteOrder::memory, 0x3F800000},
-        {u"40490FD0", ByteOrder::memory, 0xD00F4940},
+         RegisterOrder::bigendian, 0x40490FD0},
+        {u"00000000", RegisterOrder::bigendian, 0}, // eight digits: hex
+        {u"11111111", RegisterOrder::bigendian, 0x11111111},
+        {u"FFFFFFFF", RegisterOrder::bigendian, 0xFFFFFFFF},
+        {u"D0 0F 49 40", kMemory, 0x40490FD0},
+        {u"d00f4940", kMemory, 0x40490FD0},
+        {u"0xD00F4940", kMemory, 0x40490FD0},
+        {u"D00F4940h", kMemory, 0x40490FD0},
+        {u"11010000 00001111 01001001 01000000", kMemory, 0x40490FD0},
+        {u"Ｄ０ ０Ｆ ４９ ４０", kMemory, 0x40490FD0},
+        {u"00 00 80 3F", kMemory, 0x3F800000},
+        {u"40490FD0", kMemory, 0xD00F4940},
         // groups joined by a full-width underscore, invisible characters dropped
-        {u"4049＿0FD0", ByteOrder::written, 0x40490FD0},
-        {u"\u200B0x4049\u200D0FD0\uFEFF", ByteOrder::written, 0x40490FD0},
-        {u"0\u200Bx40490FD0", ByteOrder::written, 0x40490FD0},
-        {u"4049 _ 0FD0", ByteOrder::written, 0x40490FD0},
-        {u"4049\u2009\u20090FD0\u00A0", ByteOrder::written, 0x40490FD0}, // thin, no-break spaces
-        {u"0x 40490FD0", ByteOrder::written, 0x40490FD0},                // 0x and h stand as groups
-        {u"40490FD0_h", ByteOrder::written, 0x40490FD0},
+        {u"4049＿0FD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"\u200B0x4049\u200D0FD0\uFEFF", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0\u200Bx40490FD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"4049 _ 0FD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"4049\u2009\u20090FD0\u00A0", RegisterOrder::bigendian,
+         0x40490FD0},                                           // thin, no-break spaces
+        {u"0x 40490FD0", RegisterOrder::bigendian, 0x40490FD0}, // 0x and h stand as groups
+        {u"40490FD0_h", RegisterOrder::bigendian, 0x40490FD0},
         // two registers, high word first
-        {u"0x4049 0x0FD0", ByteOrder::written, 0x40490FD0},
-        {u"0X4049_0x0fd0", ByteOrder::written, 0x40490FD0},
-        {u"0x4049 0xFD0", ByteOrder::written, 0x40490FD0},
-        {u"0x0 0x1", ByteOrder::written, 0x00000001},
-        {u"０ｘ４０４９　０ｘ０ＦＤ０", ByteOrder::written, 0x40490FD0},
-        {u"16457, 4048", ByteOrder::written, 0x40490FD0},
-        {u"16457,4048", ByteOrder::written, 0x40490FD0},
-        {u" 16457 ,\t04048\r\n", ByteOrder::written, 0x40490FD0},
-        {u"24687\n, 61218", ByteOrder::written, 0x606FEF22}, // two rows of a register table
-        {u"16457,\r\n4048", ByteOrder::written, 0x40490FD0},
-        {u"１６４５７，４０４８", ByteOrder::written, 0x40490FD0}, // full-width comma
-        {u"65535, 65535", ByteOrder::written, 0xFFFFFFFF},
-        {u"0, 0", ByteOrder::written, 0},
+        {u"0x4049 0x0FD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0X4049_0x0fd0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0x4049 0xFD0", RegisterOrder::bigendian, 0x40490FD0},
+        {u"0x0 0x1", RegisterOrder::bigendian, 0x00000001},
+        {u"０ｘ４０４９　０ｘ０ＦＤ０", RegisterOrder::bigendian, 0x40490FD0},
+        {u"16457, 4048", RegisterOrder::bigendian, 0x40490FD0},
+        {u"16457,4048", RegisterOrder::bigendian, 0x40490FD0},
+        {u" 16457 ,\t04048\r\n", RegisterOrder::bigendian, 0x40490FD0},
+        {u"24687\n, 61218", RegisterOrder::bigendian, 0x606FEF22}, // two rows of a register table
+        {u"16457,\r\n4048", RegisterOrder::bigendian, 0x40490FD0},
+        {u"１６４５７，４０４８", RegisterOrder::bigendian, 0x40490FD0}, // full-width comma
+        {u"65535, 65535", RegisterOrder::bigendian, 0xFFFFFFFF},
+        {u"0, 0", RegisterOrder::bigendian, 0},
         // word-swapped: any form, low word first
-        {u"0x0FD0 0x4049", ByteOrder::wordswapped, 0x40490FD0},
-        {u"4048, 16457", ByteOrder::wordswapped, 0x40490FD0},
-        {u"0FD0 4049", ByteOrder::wordswapped, 0x40490FD0},
-        {u"0x0FD04049", ByteOrder::wordswapped, 0x40490FD0},
+        {u"0x0FD0 0x4049", RegisterOrder::wordswapped, 0x40490FD0},
+        {u"4048, 16457", RegisterOrder::wordswapped, 0x40490FD0},
+        {u"0FD0 4049", RegisterOrder::wordswapped, 0x40490FD0},
+        {u"0x0FD04049", RegisterOrder::wordswapped, 0x40490FD0},
     };
     for (auto c : cases)
-        EXPECT_EQ(readpattern(c.text, c.order), Single(c.bits)) << utf8(c.text);
+        EXPECT_EQ(pasted(c.text, c.order), Single(c.bits)) << utf8(c.text);
 }
 
 TEST(PatternText, Refusals) {
@@ -96,8 +111,8 @@ TEST(PatternText, Refusals) {
         u"4049-0FD0",
     };
     for (auto text : texts)
-        for (auto order : {ByteOrder::written, ByteOrder::memory, ByteOrder::wordswapped})
-            EXPECT_EQ(readpattern(text, order), std::nullopt) << utf8(text);
+        for (PasteItem item : kPasteItems)
+            EXPECT_EQ(pasted(text, item), std::nullopt) << utf8(text);
 }
 
 // One step off an accepted form: separators at either end, doubled or inside
@@ -148,15 +163,15 @@ TEST(PatternText, NearMisses) {
         u"16457.0, 4048",
     };
     for (auto text : texts)
-        for (auto order : {ByteOrder::written, ByteOrder::memory, ByteOrder::wordswapped})
-            EXPECT_EQ(readpattern(text, order), std::nullopt) << utf8(text);
+        for (PasteItem item : kPasteItems)
+            EXPECT_EQ(pasted(text, item), std::nullopt) << utf8(text);
 }
 
 // Registers are words, not bytes: the memory order refuses them.
 TEST(PatternText, MemoryOrderReadsNoRegisters) {
     for (std::u16string_view text : {u"0x4049 0x0FD0", u"16457, 4048"}) {
-        EXPECT_EQ(readpattern(text, ByteOrder::memory), std::nullopt) << utf8(text);
-        EXPECT_EQ(readpattern(text, ByteOrder::wordswapped), Single(0x0FD04049)) << utf8(text);
+        EXPECT_EQ(readmemorybytes(text), std::nullopt) << utf8(text);
+        EXPECT_EQ(readpattern(text, RegisterOrder::wordswapped), Single(0x0FD04049)) << utf8(text);
     }
 }
 
@@ -173,16 +188,16 @@ TEST(PatternText, MessagesSayWhatWasExpected) {
 }
 
 // Each order's message shows examples that the order reads as 0x40490FD0,
-// and the ByteOrder items read as the orders they are named after.
-TEST(PatternText, EachWordOrderAndItsMessage) {
+// and the memory bytes' item reads digits as the little-endian order does.
+TEST(PatternText, EachRegisterOrderAndItsMessage) {
     struct Case {
-        WordOrder order;
+        RegisterOrder order;
         std::u16string_view hex, decimals;
     } cases[] = {
-        {WordOrder::abcd, u"0x4049 0x0FD0", u"16457, 4048"},
-        {WordOrder::cdab, u"0x0FD0 0x4049", u"4048, 16457"},
-        {WordOrder::badc, u"0x4940 0xD00F", u"18752, 53263"},
-        {WordOrder::dcba, u"0xD00F 0x4940", u"53263, 18752"},
+        {RegisterOrder::bigendian, u"0x4049 0x0FD0", u"16457, 4048"},
+        {RegisterOrder::wordswapped, u"0x0FD0 0x4049", u"4048, 16457"},
+        {RegisterOrder::byteswapped, u"0x4940 0xD00F", u"18752, 53263"},
+        {RegisterOrder::littleendian, u"0xD00F 0x4940", u"53263, 18752"},
     };
     for (const auto& c : cases) {
         std::u16string_view prompt = orderpastemessage(c.order).prompt();
@@ -191,9 +206,7 @@ TEST(PatternText, EachWordOrderAndItsMessage) {
             EXPECT_EQ(readpattern(example, c.order), Single(0x40490FD0)) << utf8(example);
         }
     }
-    EXPECT_EQ(readpattern(u"D0 0F 49 40", WordOrder::dcba), Single(0x40490FD0));
-    EXPECT_EQ(readpattern(u"0x0FD04049", WordOrder::cdab),
-              readpattern(u"0x0FD04049", ByteOrder::wordswapped));
-    EXPECT_EQ(readpattern(u"D0 0F 49 40", WordOrder::dcba),
-              readpattern(u"D0 0F 49 40", ByteOrder::memory));
+    EXPECT_EQ(readpattern(u"D0 0F 49 40", RegisterOrder::littleendian), Single(0x40490FD0));
+    EXPECT_EQ(readpattern(u"D0 0F 49 40", RegisterOrder::littleendian),
+              readmemorybytes(u"D0 0F 49 40"));
 }

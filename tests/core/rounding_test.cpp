@@ -1,7 +1,10 @@
 // The one rounding, in every direction: its decision spelled out on cases
 // worked by hand, and its result and exceptions against the processor's own
 // conversions and the C library's reading of decimals under fesetround.
+#include "conversion/conversion.h"
 #include "rounding/rounding.h"
+#include "texts.h"
+#include "typedmix.h"
 
 #include <bit>
 #include <cfenv>
@@ -200,5 +203,21 @@ TEST(Rounding, AgreesWithStrtodInEveryDirection) {
             auto d = roundexact<binary64>(decimal(negative, digits, exponent), direction);
             ASSERT_EQ(d.bits, std::bit_cast<std::uint64_t>(want)) << text;
         }
+    }
+}
+
+// The encoder keeps its fast path; on the decimals the benchmark types it
+// gives what the one rounding of the value read gives.
+TEST(Rounding, TheEncodersFastPathIsTheOneRounding) {
+    using tessarin::testing::u16;
+    std::vector<tessarin::testing::Decimal> typed = tessarin::testing::typedmix();
+    for (const auto& more : tessarin::testing::twelve())
+        typed.push_back(more);
+    for (const auto& d : typed) {
+        EncodeOutcome outcome = encodesingle({u16(d.sign), u16(d.mantissa), u16(d.exponent)});
+        if (outcome.message)
+            continue;
+        ASSERT_EQ(outcome.single.bits(), roundexact<binary32>(exactrational(outcome.typed)).bits)
+            << d.sign << d.mantissa << "E" << d.exponent;
     }
 }

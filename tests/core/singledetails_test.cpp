@@ -201,6 +201,7 @@ TEST(SingleDetails, RoundingErrorAgainstExactRationals) {
         {u"+", u"1.000000012345", u"0", "1.234E-08"},    // digits of the error tie: to even
         {u"+", u"2", u"0.5", "≈-7.67E-08"}, // a fractional power: no finite text holds it
         {u"+", u"1", u"-0.25", "≈-7.245E-09"},
+        {u"+", u"0", u"44016.37", "≈0"}, // zero, at a power past the extended range too
     };
     for (auto c : cases)
         EXPECT_EQ(errorof(c.sign, c.mantissa, c.exponent), c.error)
@@ -229,6 +230,28 @@ TEST(SingleDetails, EncodedDetailsHoldTheSingleAndItsError) {
     EXPECT_EQ(infinity->hex, u"0x7F800000");
     EXPECT_TRUE(infinity->exact.empty() && infinity->shortest.empty() &&
                 infinity->hexfloat.empty() && !infinity->error);
+}
+
+// A fractional power of ten stands for a value no finite text holds, so every
+// rounding of it is inexact, and a tiny one underflows, even where the double
+// it is rounded from fits exactly: 10^(10^-25) is 1 in a double, and 2^-20 a
+// half-precision subnormal; 2^-149 the smallest subnormal single.
+TEST(SingleDetails, FractionalPowerRoundingsUnderflowWhereTiny) {
+    const Exceptions inexact{.inexact = true}, underflow{.underflow = true, .inexact = true};
+    const Text power = u"0.0000000000000000000000001";
+    auto details = encodeddetails(encodesingle({u"+", u"9.5367431640625E-7", power}));
+    ASSERT_TRUE(details && details->narrower);
+    const NarrowValue& half = details->narrower->half;
+    EXPECT_EQ(utf8(half.hex + u" = " + half.value), "0x0010 = 9.5367431640625E-07");
+    EXPECT_EQ(half.raised, underflow);
+    EXPECT_EQ(details->raised, inexact); // a normal single
+    EXPECT_EQ(details->narrower->bfloat16.raised, inexact);
+    EXPECT_EQ(details->narrower->e4m3.raised, underflow); // to zero
+
+    auto smallest = encodeddetails(encodesingle({u"-", u"0x1p-149", power}));
+    ASSERT_TRUE(smallest);
+    EXPECT_EQ(smallest->single, Single(0x8000'0001));
+    EXPECT_EQ(smallest->raised, underflow);
 }
 
 TEST(SingleDetails, OnlyWholeBitFieldsDescribeASingle) {

@@ -79,6 +79,13 @@ std::string checkencode(const DecimalFields& fields) {
         return "G R S " + std::to_string(r.guard) + std::to_string(r.round) +
                std::to_string(r.sticky) + ", the value's " + std::to_string(guard) +
                std::to_string(round) + std::to_string(sticky);
+    // Where the picture puts the value: in the quarter the guard and round
+    // bits name, on its start only when nothing else is dropped.
+    double quarters = r.position * 4;
+    if (int(quarters) != 2 * guard + round || (!sticky && quarters != int(quarters)) ||
+        r.position >= 1)
+        return "position " + std::to_string(r.position) + " for G R S " + std::to_string(guard) +
+               std::to_string(round) + std::to_string(sticky);
     if (r.roundup != above)
         return above ? "rounded up, the working says 舍去"
                      : "rounded down, the working says 末位加 1";
@@ -405,6 +412,9 @@ TEST(Working, DecodeCases) {
         {{u"0", u"01111111", u"2"}, "计作 2 × 2^-1"},
         {{u"0", u"01111110", u"e-999"}, "出现了除数为零的情况"},
         {{u"0", u"0111111\u200B1", u"00000000000000000000001"}, "最短写法"},
+        // Read whole the fraction is a number beyond range; 十进制 weighs it past
+        // the integer part only.
+        {{u"0", u"10000010", u"601e70195713876"}, "1.尾数 × 2^e = 33"},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(utf8(c.fields.exponentbits) + " " + utf8(c.fields.fractionbits));
@@ -436,7 +446,7 @@ TEST(Working, Writers) {
         // Codes side by side make one; a decision's strong words alone are bold.
         {Writer::markdown, "# 标题\n\n## 1. 步骤\n\ns = `0` × 2<sup>-4</sup>\\\n`0011 1` `10`\n\n"
                            "> G = 1 → **末位加 1**\n\n"
-                           "| 0.1 | × 2 = |\n| --- | --- |\n| … |  |\n\n"},
+                           "|   |   |\n| --- | --- |\n| 0.1 | × 2 = |\n| … |  |\n\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf8(write(d, c.writer)), c.whole);

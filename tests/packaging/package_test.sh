@@ -47,6 +47,37 @@ grep -q "FLAGS_1.*NOW.*PIE" <<<"$elf" || { echo "FAIL: not PIE with -z now"; exi
 grep -q GNU_RELRO <<<"$elf" || { echo "FAIL: no RELRO segment"; exit 1; }
 grep -q __stack_chk_fail <<<"$elf" || { echo "FAIL: no stack protector"; exit 1; }
 
+# Control-flow protection on x86: the linker marks the program for indirect
+# branch tracking and shadow stacks (IBT, SHSTK) only when every object it
+# links carries the mark. Every object built here must; the C library's start
+# files (Scrt1.o, crti.o, crtn.o) carry it only where the distribution builds
+# the C library so (not Debian 12, whose libc lacks it too), and then the
+# program must carry it as well.
+unmarked() { # OBJECT-OR-ARCHIVE...: those, or the archive members, without the mark
+    for file in "$@"; do
+        readelf -n "$file" | awk -v file="$file" '
+            /^File: / { if (name != "" && !marked) print name; name = $2; marked = 0 }
+            /x86 feature: .*IBT, SHSTK/ { marked = 1 }
+            END { if (name == "") name = file; if (!marked) print name }'
+    done
+}
+if [ "$(uname -m)" = x86_64 ]; then
+    # What the program is linked from, as CMake links it.
+    mapfile -t linked < <(tr ' ' '\n' <"$build/app/CMakeFiles/tessarin.dir/link.txt" |
+        grep -E '\.(o|a)$' | grep -v '^/')
+    [ "${#linked[@]}" -gt 3 ] || { echo "FAIL: no objects found in the program's link line"; exit 1; }
+    missing=$(cd "$build/app" && unmarked "${linked[@]}")
+    [ -z "$missing" ] || { echo "$missing"; echo "FAIL: objects built without IBT and SHSTK"; exit 1; }
+    startfiles=()
+    for file in Scrt1.o crti.o crtn.o; do startfiles+=("$(gcc -print-file-name="$file")"); done
+    if [ -z "$(unmarked "${startfiles[@]}")" ]; then
+        readelf -n "$root/usr/bin/tessarin" | grep -q "x86 feature: .*IBT, SHSTK" ||
+            { echo "FAIL: the program lacks the IBT and SHSTK property note"; exit 1; }
+    else
+        echo "IBT, SHSTK: every object built here is marked; not the C library's start files"
+    fi
+fi
+
 source "$(dirname "$0")/../support/xvfb.sh"
 "$root/usr/bin/tessarin" &
 app=$!

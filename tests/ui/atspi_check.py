@@ -4,8 +4,9 @@ Finds the application named Tessarin, checks that every control has a role
 and a name and that the banner describes the pattern it shows, converts
 through the fields' EditableText and the buttons' actions, reads the output's
 text, reads a message box, reads a field's context menu, presses buttons with the
-real keyboard, opens 转换步骤 from the output's menu, reads it and copies it, and
-works 0.1 + 0.2 in 浮点运算.
+real keyboard, opens 转换步骤 from the output's menu, reads it, its choices and
+its picture, works it toward zero and copies it, opens 比较各字序 from the bit fields' menu by keyboard, reads and ranks its
+rows and chooses one, and works 0.1 + 0.2 in 浮点运算.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
 import subprocess
@@ -339,13 +340,15 @@ def main():
     if textof(output) != "+1":
         fail("Return in a field converted: the output reads %r" % textof(output))
     stepswindow(app, sign, mantissa, exponent, binary, output)
+    orderswindow(app, (signbit, exponentbits, fractionbits), output)
     arithmeticwindow(app, mantissa)
     print("AT-SPI: the window, its output, a message box, every menu, each time it opens, "
-          "the steps window and the arithmetic window read as expected")
+          "the steps window, the orders window and the arithmetic window read as expected")
 
 
 def stepswindow(app, sign, mantissa, exponent, binary, output):
-    """转换步骤, opened from the output's menu, read, copied whole, closed by Esc."""
+    """转换步骤, opened from the output's menu, read, its choices and picture
+    read, worked toward zero, copied whole as plain and rich text, closed by Esc."""
     settext(sign, "+")
     settext(mantissa, "0.1")
     settext(exponent, "0")
@@ -380,23 +383,51 @@ def stepswindow(app, sign, mantissa, exponent, binary, output):
     press(steps[0])
     window = waitfor("a window titled 转换步骤", lambda: toplevel(app, ["frame"], "转换步骤"))
     view = find(window, "text", "转换步骤")
-    text = waitfor("the steps to show", lambda: textof(view))
-    for line in ("二进制：0.0(0011)…", "保护位 G = 1，舍入位 R = 1，粘滞位 S = 1",
-                 "32 位：0011 1101 1100 1100 1100 1100 1100 1101 = 3DCCCCCDH", "机器数：3DCCCCCDH"):
-        if line not in text:
-            fail("the steps window does not read %r; it reads %r" % (line, text))
+    readsteps(view, "3DCCCCCDH", ("二进制：0.0(0011)…", "保护位 G = 1，舍入位 R = 1，粘滞位 S = 1",
+                                  "32 位：0011 1101 1100 1100 1100 1100 1100 1101 = 3DCCCCCDH"))
     if view.getState().contains(pyatspi.STATE_EDITABLE):
         fail("the steps can be edited")
 
+    # The choices, each named, and the picture of the rounding described.
+    rounding = find(window, "combo box", "就近舍入（偶数）") # named by its choice, labelled by its label
+    labels = [r.getTarget(0).name for r in rounding.getRelationSet()
+              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    if labels != ["舍入方式："]:
+        fail("the directions are labelled by %r" % labels)
+    single, double = (find(window, "radio button", n) for n in ("单精度", "双精度"))
+    if not single.getState().contains(pyatspi.STATE_CHECKED):
+        fail("单精度 is not the precision chosen")
+    if not rounding.description.startswith("二进制的步骤按这里选的舍入方式"):
+        fail("舍入方式 is described %r" % rounding.description)
+    picture = find(window, "image", "舍入示意")
+    described = "输入值 0.1 位于下邻 0.09999999403… 与上邻 0.1000000014… 之间"
+    if not picture.description.startswith(described):
+        fail("the rounding picture is described %r" % picture.description)
+
+    # Toward zero from the keyboard, back from the text to the directions: the
+    # working and the picture follow.
+    keyto(view, "shift+Tab", "shift+Tab", "Down")
+    readsteps(view, "3DCCCCCCH", ("4. 舍入：向零舍入",))
+    waitfor("the picture to send 0.1 to the lower neighbour",
+            lambda: "向零舍入：结果为下邻，3DCCCCCCH" in picture.description,
+            context=lambda: ": it is described %r" % picture.description)
+
+    # 全部复制: plain text and rich text for a word processor.
     press(find(window, "push button", "全部复制"))
 
-    def clipboard():
-        got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-                             text=True, timeout=5)
-        return got.stdout if got.returncode == 0 else None
+    def clipboard(target):
+        got = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
+                             capture_output=True, text=True, timeout=5)
+        return got.stdout if got.returncode == 0 else ""
 
-    waitfor("the clipboard to hold the steps", lambda: clipboard() == text,
-            context=lambda: ": it holds %r" % (clipboard() or "")[:200])
+    waitfor("the clipboard to hold the steps toward zero",
+            lambda: "= 3DCCCCCCH" in clipboard("UTF8_STRING"),
+            context=lambda: ": it holds %r" % clipboard("UTF8_STRING")[:200])
+    if "text/html" not in clipboard("TARGETS").split():
+        fail("the clipboard offers no rich text: %r" % clipboard("TARGETS"))
+    html = clipboard("text/html")
+    if "3DCCCCCCH" not in html or "<span" not in html:
+        fail("the clipboard's rich text reads %r" % html[:200])
     keyto(view, "Escape")
     waitfor("Esc to close the steps window",
             lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
@@ -437,6 +468,80 @@ def arithmeticwindow(app, mantissa):
     waitfor("Esc to close the arithmetic window",
             lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^浮点运算$"],
                                    capture_output=True).returncode != 0)
+
+
+def readsteps(view, machine, lines):
+    """The steps window's text once it shows `machine`, holding each line."""
+    text = waitfor("the steps of " + machine, lambda: machine in (textof(view) or "") and textof(view))
+    for line in lines:
+        if line not in text:
+            fail("the steps window does not read %r; it reads %r" % (line, text))
+
+
+def cells(table):
+    """The table's rows, each a list of its cells' names."""
+    names = [n.name for n in children(table) if n.getRoleName() == "table cell"]
+    columns = table.queryTable().nColumns
+    return [names[i:i + columns] for i in range(0, len(names), columns)]
+
+
+def orderswindow(app, bitfields, output):
+    """比较各字序, opened from the fraction bits' menu with the keyboard alone:
+    the registers from the clipboard, the rows read, ranked by 期望值, the
+    first chosen with Return; a double's row copied."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=b"4059 16457", check=True)
+    # The main window active again once the steps window has closed, as a click makes it.
+    xdotool("mousemove", "--sync", *map(str, centre(bitfields[2])), "click", "1")
+    item = focuseditem("比较各字序… in the fraction bits' menu",
+                       lambda: keyto(bitfields[2], "Menu"), "Up",
+                       lambda item: item.name == "比较各字序…")
+    words = [n.name.split("\t")[0] for n in children(item.parent) if n.getRoleName() == "menu item"]
+    if words[words.index("按字序粘贴寄存器") + 1] != "比较各字序…":
+        fail("比较各字序… does not follow 按字序粘贴寄存器: %r" % words)
+    xdotool("key", "Return")
+    window = waitfor("a window titled 比较各字序", lambda: toplevel(app, ["frame"], "比较各字序"))
+    for node in walk(window):
+        if node.getRoleName() in ("unknown", "invalid"):
+            fail("%s %r in the orders window has no proper role" % (node.getRoleName(), node.name))
+    registers = find(window, "text", "寄存器")
+    expected = find(window, "text", "期望值")
+    table = next((n for n in walk(window) if n.name == "各字序的读数"), None)
+    if table is None:
+        fail("no table named 各字序的读数: %s" % "\n".join(describe(window)))
+    if textof(registers) != "4059 16457":
+        fail("the registers read %r, not the clipboard's" % textof(registers))
+    waitfor("the four single rows", lambda: [r[0] for r in cells(table)] == [
+        "ABCD（大端，高字在前）", "CDAB（字交换）", "BADC（字节交换）", "DCBA（小端，内存顺序）"],
+        context=lambda: ": they read %r" % cells(table))
+    settext(expected, "3.14")
+    waitfor("CDAB first for 3.14",
+            lambda: cells(table)[0] == ["CDAB（字交换）", "0x40490FDB", "+3.141593", "规格化数", ""]
+            and cells(table)[1][4] == "不太可能",
+            context=lambda: ": the rows read %r" % cells(table))
+    status = [textof(n) or n.name for n in walk(window) if n.getRoleName() == "label"]
+    if not any("最接近期望值的在前" in text for text in status):
+        fail("the orders window does not say how its rows are ranked: %r" % status)
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "a", encoding="utf-8") as tree:
+            tree.write("\n".join(describe(window)) + "\n")
+
+    keyto(table, "Return")
+    waitfor("Return on the first row to write π into the bit fields",
+            lambda: [textof(f) for f in bitfields] == ["0", "10000000", "10010010000111111011011"])
+    waitfor("the written single to convert", lambda: textof(output) == "+3.141593")
+
+    settext(registers, "11544 21572 8699 16393")
+    waitfor("GHEFCDAB first for π as a double, reversed",
+            lambda: cells(table)[0][:3] == ["GHEFCDAB（字交换）", "0x400921FB54442D18",
+                                            "+3.1415926535897931"],
+            context=lambda: ": the rows read %r" % cells(table))
+    press(find(window, "push button", "复制十六进制"))
+    waitfor("复制十六进制 to copy the double's hex",
+            lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                   capture_output=True).stdout == b"0x400921FB54442D18")
+    keyto(registers, "Escape")
+    waitfor("Esc to close the orders window",
+            lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
 
 
 if __name__ == "__main__":

@@ -17,15 +17,9 @@
 #include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
 using tessarin::Single;
-
-// Failures print the texts, not their code units.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -347,6 +341,51 @@ TEST_F(Cells, TheMenuUndoItemsTakeTheWholeEdit) {
     }
 }
 
+// The last 100 whole edits are kept: all of them undo, and the 101st drops
+// the oldest, never the newest.
+TEST_F(Cells, TheLastHundredWholeEditsUndo) {
+    for (int steps : {100, 101}) {
+        SCOPED_TRACE(steps);
+        click("Command3");
+        setbits(fieldsof(0x3F800000)); // +1
+        for (int i = 0; i < steps; ++i)
+            key("Text6", Qt::Key_Up);
+        ASSERT_EQ(bitfields(), fieldsof(0x3F800000 + steps));
+        int undone = 0;
+        for (QStringList before; before != bitfields() && undone <= steps; ++undone) {
+            before = bitfields();
+            undo("Text6");
+        }
+        EXPECT_EQ(undone - 1, 100) << "undos that changed the fields";
+        EXPECT_EQ(bitfields(), fieldsof(0x3F800000 + steps - 100));
+    }
+}
+
+// A new edit after an undo starts a new branch: what was undone is gone, even
+// where the fields come back to the pattern it was undone from.
+TEST_F(Cells, ANewEditClearsWhatRedoWouldBringBack) {
+    const QList<QKeySequence> redokeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    ASSERT_FALSE(redokeys.isEmpty());
+    auto redonothing = [&](std::uint32_t held) {
+        for (const QKeySequence& redokey : redokeys) {
+            edit("Text6")->setFocus();
+            QTest::keySequence(edit("Text6"), redokey);
+            EXPECT_EQ(bitfields(), fieldsof(held))
+                << redokey.toString().toStdString() << " brought back the undone step";
+        }
+    };
+    setbits(fieldsof(0x3F800000));
+    key("Text6", Qt::Key_Up);
+    undo("Text6");
+    key("Text6", Qt::Key_Down);
+    ASSERT_EQ(bitfields(), fieldsof(0x3F7FFFFF));
+    redonothing(0x3F7FFFFF);
+    QGuiApplication::clipboard()->setText("0x3F800000"); // back to +1, as another edit
+    key("Text6", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(bitfields(), fieldsof(0x3F800000));
+    redonothing(0x3F800000);
+}
+
 TEST_F(Cells, TypingKeepsItsOwnUndoBesideTheWholeEdits) {
     setbits(fieldsof(0x3F7FFFFF));
     edit("Text4")->setFocus();
@@ -393,8 +432,8 @@ TEST_F(Cells, StepItemsFollowThePasteItemsAndWaitForACompletePattern) {
         EXPECT_FALSE(next->isEnabled());
         EXPECT_FALSE(menuitem(edit(name), "上一个浮点数")->isEnabled());
         EXPECT_EQ(captions.mid(captions.indexOf("粘贴内存字节（小端）") + 1),
-                  QStringList({"粘贴寄存器（字交换）", "按字序粘贴寄存器", "", "下一个浮点数",
-                               "上一个浮点数"}));
+                  QStringList({"粘贴寄存器（字交换）", "按字序粘贴寄存器", "比较各字序…", "",
+                               "下一个浮点数", "上一个浮点数"}));
         EXPECT_EQ(next->shortcut(), QKeySequence("Ctrl+Up"));
         setbits(fieldsof(0x40490FD0));
         EXPECT_TRUE(menuitem(edit(name), "下一个浮点数")->isEnabled());

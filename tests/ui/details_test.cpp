@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -63,24 +64,53 @@ TEST_F(Details, TooltipAndCopiesDescribeTheSingleJustConverted) {
     EXPECT_FALSE(description().contains("舍入误差")); // nothing was typed as decimal
 }
 
-TEST_F(Details, FailedConversionsAndClearKeepTheTooltip) {
+TEST_F(Details, FailedConversionsKeepTheTooltip) {
     fill({"-", "10", ""});
     click("Command2");
     const QString tip = tooltip();
     ASSERT_TRUE(tip.contains("0xC1200000"));
 
-    fill({"", "1", "0"});
+    edit("Text1")->clear();
     click("Command2"); // msgSignInput
-    fill({"", "1", "0", "2", "01111111", ""});
-    click("Command1"); // msgSignBit
-    click("Command3");
+    edit("Text1")->setText("+");
+    edit("Text3")->setText("39");
+    click("Command2"); // msgUnknown: beyond the single range
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(tooltip(), tip);
     EXPECT_EQ(description(), tip);
-    // The fields no longer hold the single: nothing of it to copy, until they do again.
-    EXPECT_FALSE(outputitem("复制十六进制")->isEnabled());
-    fill({"", "", "", "1", "10000010", "01" + QString(21, '0')});
+}
+
+// Typed over, cleared or pasted over, the bit fields no longer hold the
+// single described: neither the tooltip nor the copies tell of it, until the
+// fields hold it again; the output itself stays, as typing leaves it.
+TEST_F(Details, TheTooltipFollowsTheBitFieldsAsTheCopiesDo) {
+    fill({"-", "10", ""});
+    click("Command2");
+    const QString tip = tooltip();
+    ASSERT_TRUE(tip.contains("0xC1200000"));
+    const std::function<void()> edits[] = {
+        [this] { click("Command3"); },
+        [this] { edit("Text6")->setText("1"); },
+        [this] { edit("Text4")->setText("0"); }, // another whole pattern
+        [this] {
+            QGuiApplication::clipboard()->setText("0x40490FD0");
+            key("Text5", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        },
+    };
+    for (const auto& change : edits) {
+        setbits({"1", "10000010", "01" + QString(21, '0')});
+        ASSERT_EQ(tooltip(), tip);
+        change();
+        EXPECT_TRUE(label2()->toolTip().isEmpty()) << tooltip().toStdString();
+        EXPECT_EQ(description(), "输出"); // its name: no details
+        EXPECT_FALSE(outputitem("复制十六进制")->isEnabled());
+        EXPECT_EQ(output(), "11000001001000000000000000000000");
+    }
+    setbits({"1", "10000010", "01" + QString(21, '0')});
+    EXPECT_EQ(tooltip(), tip);
+    EXPECT_EQ(description(), tip);
     EXPECT_EQ(copied("复制十六进制"), "0xC1200000");
+    EXPECT_TRUE(shown.empty());
 }
 
 // After a conversion the fields are edited into no whole pattern, or another
@@ -224,7 +254,7 @@ TEST_F(Details, BitFieldMenusHoldTheStandardItemsAndThePastes) {
         items[2]->trigger();
         EXPECT_EQ(bitfields(), QStringList({"", "", ""}));
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back(), tessarin::orderpastemessage(tessarin::WordOrder::badc));
+        EXPECT_EQ(shown.back(), tessarin::orderpastemessage(tessarin::RegisterOrder::byteswapped));
         menu->close();
     }
 }

@@ -8,11 +8,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -206,6 +209,85 @@ TEST_F(Input, APasteIsTakenWholeAsItShowsOrRefusedWhole) {
     for (const auto* m : {&tessarin::msgSignLength, &tessarin::msgSignBitLength,
                           &tessarin::msgExponentBitsLength, &tessarin::msgFractionBitsLength})
         EXPECT_EQ(m->title(), u"错误");
+}
+
+// A drag from another program that proposes a move, as editors do, dropped
+// at the end of the field's text; what the drop reports back to its source.
+Qt::DropAction drop(QLineEdit* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(field->width() - 3, field->height() / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent event(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(event.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(field, &event);
+    QCoreApplication::processEvents(); // a refusal's box
+    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+}
+
+// An input method hands over what it composed as one commit.
+void commit(QLineEdit* field, const QString& composed) {
+    QInputMethodEvent event;
+    event.setCommitString(composed);
+    QApplication::sendEvent(field, &event);
+    QCoreApplication::processEvents();
+}
+
+// A drop and an input method's commit follow the paste rule: taken whole, as
+// they show, or refused whole with the field's message, nothing cut. A drop
+// reports a move only where it took the text as it came: the source deletes
+// what it moved, and a refused or changed text would be lost.
+TEST_F(Input, DropsAndCommitsAreTakenWholeOrRefusedWhole) {
+    const QString zwsp = QString::fromUtf8("\u200B");
+    struct Case {
+        const char* field;
+        QString before;
+        QString text;
+        QString after;                    // when taken
+        const tessarin::Message* refusal; // when refused
+    } cases[] = {
+        {"Text6", "", "01000000010010010000111111010000", {}, &tessarin::msgFractionBitsLength},
+        {"Text6", QString(20, '0'), "10101", {}, &tessarin::msgFractionBitsLength},
+        {"Text5", "", "100000001", {}, &tessarin::msgExponentBitsLength},
+        {"Text4", "", "01", {}, &tessarin::msgSignBitLength},
+        {"Text1", "", "+-", {}, &tessarin::msgSignLength},
+        {"Text2", "", QString(20000, '7'), {}, &tessarin::msgFieldLength},
+        {"Text6", "", "10010010000111111010000", "10010010000111111010000", nullptr},
+        {"Text5", "1", "0000000", "10000000", nullptr},
+        {"Text5", "", "1000" + zwsp + "0000", "10000000", nullptr}, // as it shows
+        {"Text2", "3.", "14159", "3.14159", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        auto* field = edit(c.field);
+        for (bool dropped : {true, false}) {
+            SCOPED_TRACE(dropped ? "dropped" : "committed");
+            field->setText(c.before);
+            field->setFocus();
+            shown.clear();
+            Qt::DropAction action = Qt::IgnoreAction;
+            if (dropped)
+                action = drop(field, c.text);
+            else
+                commit(field, c.text);
+            if (c.refusal) {
+                EXPECT_EQ(field->text(), c.before);
+                EXPECT_EQ(shown, std::vector<tessarin::Message>{*c.refusal});
+            } else {
+                EXPECT_EQ(field->text(), c.after);
+                EXPECT_TRUE(shown.empty());
+            }
+            if (dropped) {
+                bool whole = !c.refusal && c.before + c.text == c.after;
+                EXPECT_TRUE(whole || action != Qt::MoveAction)
+                    << "a move reported for a drop not taken as it came";
+                EXPECT_EQ(action == Qt::IgnoreAction, c.refusal != nullptr);
+            }
+        }
+    }
 }
 
 // As the toolkit's own paste: one undo step of its own, before and after.

@@ -132,21 +132,21 @@ clickat "${text5[@]}" && xdotool key ctrl+shift+v
 [ "$(output)" = 01000000010010010000111111010000 ] || fail "the paste converted by itself"
 
 # The paste items, from the fraction field's and the sign field's menus,
-# above 下一个浮点数 and 上一个浮点数; the word orders in their own menu.
+# above 比较各字序…, 下一个浮点数 and 上一个浮点数; the word orders in their own menu.
 setclipboard "0x4940 0xD00F"
-menu "${text6[@]}" && choose Up Up Up Right Down Down Return
+menu "${text6[@]}" && choose Up Up Up Up Right Down Down Return
 [ "$(bitfields)" = "0 10000000 10010010000111111010000" ] ||
     fail "按字序粘贴寄存器 BADC gave '$(bitfields)'"
 setclipboard "0x0FDB 0x4049"
-menu "${text6[@]}" && choose Up Up Up Up Return
+menu "${text6[@]}" && choose Up Up Up Up Up Return
 [ "$(bitfields)" = "0 10000000 10010010000111111011011" ] ||
     fail "粘贴寄存器（字交换） gave '$(bitfields)'"
 setclipboard "00 00 80 BF"
-menu "${text6[@]}" && choose Up Up Up Up Up Return
+menu "${text6[@]}" && choose Up Up Up Up Up Up Return
 [ "$(bitfields)" = "1 01111111 00000000000000000000000" ] ||
     fail "粘贴内存字节（小端） gave '$(bitfields)'"
 setclipboard "0 10000010 01000000000000000000000"
-menu "${text4[@]}" && choose Up Up Up Up Up Up Return
+menu "${text4[@]}" && choose Up Up Up Up Up Up Up Return
 [ "$(bitfields)" = "0 10000010 01000000000000000000000" ] || fail "粘贴位模式 gave '$(bitfields)'"
 
 # No pattern on the clipboard: a message box titled 错误, and no field changes.
@@ -302,16 +302,27 @@ samebox silent menu || fail "粘贴 from the menu: the box did not say the clipb
 dismiss "错误"
 releaseclipboard
 
-# Three quick presses: one box, not three stacked.
+# Five quick presses: one box, not five stacked, and no press queued while the
+# clipboard was read reads it again (each read holds the window up to its
+# wait, 1 s): the box closes at once on Return, and the window then answers
+# the keyboard, with no box after it.
 takeclipboard silent
-clickat "${text5[@]}" && xdotool key ctrl+shift+v ctrl+shift+v ctrl+shift+v
-waitwindow "错误" >/dev/null || fail "three presses: no box"
-sleep 3
-[ "$(boxes)" = 1 ] || fail "three quick presses showed $(boxes) boxes"
+clickat "${text5[@]}" && xdotool key ctrl+a BackSpace
+xdotool key ctrl+shift+v ctrl+shift+v ctrl+shift+v ctrl+shift+v ctrl+shift+v
+waitwindow "错误" >/dev/null || fail "five presses: no box"
+[ "$(boxes)" = 1 ] || fail "five quick presses showed $(boxes) boxes"
+start=$(now)
 dismiss "错误"
-sleep 1.5
-[ "$(boxes)" = 0 ] || fail "a second box followed the first"
+closed=$((($(now) - start) / 1000000))
+echo "five quick presses: one box, closed $closed ms after Return"
+[ "$closed" -lt 900 ] || fail "the box took $closed ms to close: a queued paste read the clipboard again"
 releaseclipboard
+start=$(now)
+clickat "${text5[@]}" && xdotool type 1
+[ "$(field "${text5[@]}")" = 1 ] || fail "after the box, typing in the exponent gave '$(field "${text5[@]}")'"
+answered=$((($(now) - start) / 1000000))
+echo "after the box the window answered in $answered ms"
+[ "$(boxes)" = 0 ] || fail "a second box followed the first"
 
 # The primary selection, pasted by the middle button, waits the same short wait.
 takeclipboard silent 2.5 primary

@@ -2,8 +2,11 @@
 # Draws the pictures that the README, the package and the metainfo show, from
 # the built program in a real X window under Xvfb and metacity: the window
 # after 3.14159 and 二进制, the same with the output's tooltip, whole, on a
-# plain desktop, the steps window (转换步骤) of that conversion, and 浮点运算
-# working 0.1 + 0.2. With COMMITTED, each is compared with the committed one.
+# plain desktop, 比较各字序 for the registers 4059 16457 expecting 3.14, 浮点运算
+# working 0.1 + 0.2, and
+# (on a larger screen, for scale 2) the steps window (转换步骤) of 0.1 to
+# nearest and toward zero, on a light and a dark palette and at scale 2.
+# With COMMITTED, each is compared with the committed one.
 #   screenshots.sh TESSARIN CLOSEWINDOW OUT-ROOT [COMMITTED-ROOT]
 # `./dev screenshots` draws them into the source tree itself.
 set -euo pipefail
@@ -14,14 +17,21 @@ committed=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Every picture, by its path in the source tree.
-pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/steps.png
+pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/orders.png
     docs/screenshots/arithmetic.png)
+for look in "" -dark -scale2; do
+    pictures+=("docs/screenshots/steps$look.png" "docs/screenshots/steps$look-towardzero.png")
+done
+stepsonly=${TESSARIN_STEPS_SHOTS:-} # the script drawing the steps window on a screen of its own
 margin=16 # around the window and its tooltip
 
 for tool in xclip import compare identify xwininfo xprop xsetroot metacity; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool"; exit 1; }
 done
-XVFB_SCREEN=1024x768x24 source "$here/../support/xvfb.sh" # room for the tooltip below the window
+# Room for the tooltip below the window; for the steps window at scale 2.
+screen=1024x768x24
+[ -z "$stepsonly" ] || screen=2048x1360x24
+XVFB_SCREEN=$screen source "$here/../support/xvfb.sh"
 scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -85,6 +95,44 @@ geometry() { # ID: x y width height on the screen
 }
 
 mkdir -p "$out/packaging" "$out/docs/screenshots"
+
+# The working of 0.1, opened with the key the output's menu shows, beside the
+# window (a window above it would black out its part): it opens at its
+# rounding step; then toward zero, chosen with the keyboard. The focus is on
+# the list of directions rather than a blinking caret.
+shotsteps() { # SCALE SUFFIX [ENVIRONMENT...]
+    local scale=$1 suffix=$2
+    shift 2
+    env "$@" QT_SCALE_FACTOR="$scale" "$program" 2>"$scratch/stderr" &
+    app=$!
+    window=$(waitwindow Tessarin) || fail "no window titled Tessarin ($suffix)"
+    read -r left top width height <<<"$(geometry "$window")"
+    clickatscaled() { at $(($1 * scale)) $(($2 * scale)) && xdotool click 1; }
+    clickatscaled 25 116 && xdotool type "+"
+    clickatscaled 116 116 && xdotool type "0.1"
+    clickatscaled 244 116 && xdotool type "0"
+    clickatscaled 144 352 # 二进制
+    xdotool mousemove 0 0
+    xdotool key ctrl+t
+    steps=$(waitwindow 转换步骤) || fail "Ctrl+T opened no window titled 转换步骤 ($suffix)"
+    xdotool windowmove "$window" 0 0 windowmove "$steps" $((300 * scale)) 0
+    xdotool key shift+Tab shift+Tab # from the text to the directions
+    capture "$out/docs/screenshots/steps$suffix.png" -window "$steps"
+    xdotool key Down # 向零舍入
+    capture "$out/docs/screenshots/steps$suffix-towardzero.png" -window "$steps"
+    closeandwait "$closewindow" "$window"
+    [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr ($suffix): $(cat "$scratch/stderr")"
+}
+if [ -n "$stepsonly" ]; then
+    mkdir -p "$scratch/dark/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\n' \
+        /usr/share/qt6ct/colors/darker.conf >"$scratch/dark/qt6ct/qt6ct.conf"
+    shotsteps 1 ""
+    shotsteps 1 -dark QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$scratch/dark"
+    shotsteps 2 -scale2
+    exit 0
+fi
+
 "$program" 2>"$scratch/stderr" &
 app=$!
 window=$(waitwindow Tessarin) || fail "no window titled Tessarin"
@@ -109,16 +157,22 @@ x1=$(((left + width + fr > tx + tw ? left + width + fr : tx + tw) + margin))
 y1=$(((top + height + fb > ty + th ? top + height + fb : ty + th) + margin))
 capture "$out/docs/screenshots/tooltip.png" -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage
 
-# The working of the same conversion, opened with the key the output's menu
-# shows, beside the window (a window above it would black out its part),
-# scrolled to its end, with the focus on its first button rather than a
-# blinking caret.
+# 比较各字序 from the fraction bits' menu, the registers of π word-swapped on
+# the clipboard: its item comes third from the end, above the two steps;
+# 期望值 3.14, then the focus on the rows rather than a blinking caret.
+xdotool mousemove 0 0 # the tooltip goes, or it would take the click below
+popupgone() { [ -z "$(popup)" ]; }
+waitfor popupgone || fail "the tooltip stayed"
+printf '4059 16457' | xclip -i -selection clipboard
+at 144 214 && xdotool click 3
+waitfor popupshown || fail "no menu on the fraction bits"
+xdotool key Up Up Up Return
+orders=$(waitwindow 比较各字序) || fail "比较各字序… opened no window"
+xdotool key shift+Tab type 3.14
+xdotool key Tab
+xdotool windowmove "$window" 0 0 windowmove "$orders" 340 40
 xdotool mousemove 0 0
-xdotool key ctrl+t
-steps=$(waitwindow 转换步骤) || fail "Ctrl+T opened no window titled 转换步骤"
-xdotool windowmove "$window" 0 0 windowmove "$steps" 340 40
-xdotool key ctrl+End Tab # its end: normalising, the exponent, the rounding, the result
-capture "$out/docs/screenshots/steps.png" -window "$steps"
+capture "$out/docs/screenshots/orders.png" -window "$orders"
 
 # 浮点运算, opened with its key from the main window, x and y typed over
 # the fields' single, its working scrolled to its end (the rounding, the
@@ -135,6 +189,7 @@ capture "$out/docs/screenshots/arithmetic.png" -window "$arithmetic"
 
 closeandwait "$closewindow" "$window"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
+TESSARIN_STEPS_SHOTS=1 bash "$0" "$program" "$closewindow" "$out" || exit 1
 metainfo=packaging/io.github.tessarin.tessarin.metainfo.xml
 for picture in "${pictures[@]}"; do
     read -r w h <<<"$(identify -format '%w %h' "$out/$picture")"

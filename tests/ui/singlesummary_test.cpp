@@ -116,8 +116,8 @@ TEST(SingleSummary, OtherFormatsOfTheSingle) {
                         "双精度（binary64）：0x400921FA00000000 = 3.141590118408203（精确）\n"
                         "半精度（binary16）：0x4248 = 3.140625（不精确）"))
         << pi;
-    EXPECT_TRUE(has(decoded(0xFF800000), "FP8 E4M3（饱和）：0xFE = -448（精确）\n"
-                                         "FP8 E4M3（不饱和）：0xFF = NaN"));
+    EXPECT_TRUE(has(decoded(0xFF800000), "FP8 E4M3（饱和）：0xFE = -448（上溢、不精确）\n"
+                                         "FP8 E4M3（不饱和）：0xFF = NaN（上溢、不精确）"));
     EXPECT_TRUE(has(decoded(0x7F800001), "半精度（binary16）：0x7E00 = NaN（无效运算）\n"));
     EXPECT_TRUE(has(decoded(0xFFC00000), "半精度（binary16）：0xFE00 = NaN\n"));
 }

@@ -14,6 +14,10 @@ FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*>) {
     return FontsPrepared::asbefore;
 }
 
+void whenfontconfigurationreadable(std::function<void()> read) {
+    read();
+}
+
 QStringList fontfamilies(const FaceFamilies& face) {
     QStringList families{QString::fromUtf8(face.shipped)};
     for (const auto* list : {&face.windows, &face.installed})

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -38,8 +39,16 @@ enum class FontsPrepared {
 // Gets the platform's font library ready for the shipped faces, on the
 // thread that runs the window: once with the application made and before
 // the first font is laid out or, after deferfontconfiguration(), once after
-// the first paint.
+// the first paint, from `read` below.
 FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*> faces);
+
+// After deferfontconfiguration(): calls `read` on the window's thread once
+// the configuration put off is known to be readable within a bounded time,
+// which is found out away from the window, so that a configuration that takes
+// minutes or never ends holds up nothing. Where it is not readable in that
+// time, `read` is never called and the first paint's configuration stays,
+// said once on stderr.
+void whenfontconfigurationreadable(std::function<void()> read);
 
 // The families a font for `face` asks for, in order.
 QStringList fontfamilies(const FaceFamilies& face);

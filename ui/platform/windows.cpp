@@ -1,5 +1,8 @@
-// Windows: Windows' own faces first, and a main window kept out of the taskbar.
+// Windows: Windows' own faces first, a main window kept out of the taskbar, and
+// a clipboard read with a time limit.
 #include "platform.h"
+
+#include "windowsclipboard.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -45,6 +48,10 @@ FontsPrepared preparefonts(std::initializer_list<const FaceFamilies*>) {
     return FontsPrepared::asbefore;
 }
 
+void whenfontconfigurationreadable(std::function<void()> read) {
+    read();
+}
+
 // SimSun's half-width digits fit the fields as well as the shipped face's.
 QStringList fontfamilies(const FaceFamilies& face) {
     return names(face.windows) + QStringList{QString::fromUtf8(face.shipped)} +
@@ -63,8 +70,15 @@ bool opensmenuonshiftf10() {
     return true;
 }
 
-ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds) {
-    return {ClipboardText::Outcome::text, QGuiApplication::clipboard()->text(mode)};
+// On Windows' own platform the text is read within the wait, on a thread of
+// its own. What the window itself holds, the toolkit has (read from another
+// thread, its own data would wait for this one); Windows has no selection.
+ClipboardText clipboardtext(QClipboard::Mode mode, std::chrono::milliseconds wait) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::platformName() != QLatin1String("windows") ||
+        mode != QClipboard::Clipboard || clipboard->ownsClipboard())
+        return {ClipboardText::Outcome::text, clipboard->text(mode)};
+    return windowsclipboardtext(wait);
 }
 
 } // namespace platform
