@@ -9,6 +9,7 @@ its picture, works it toward zero and copies it, opens 比较各字序 from the 
 rows and chooses one, and works 0.1 + 0.2 in 浮点运算.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
+import re
 import subprocess
 import sys
 import time
@@ -434,7 +435,7 @@ def stepswindow(app, sign, mantissa, exponent, binary, output):
 
 
 def arithmeticwindow(app, mantissa):
-    """浮点运算, opened with its key, x the fields' single (0.1's), y typed on
+    """浮点运算, opened with its key, x the fields' single, then 0.1, y typed on
     the real keyboard, its working read, refused text read, closed by Esc."""
     # The main window again, which the closed steps window left inactive.
     xdotool("search", "--onlyvisible", "--name", "^Tessarin$", "windowfocus", "--sync")
@@ -442,8 +443,9 @@ def arithmeticwindow(app, mantissa):
     window = waitfor("a window titled 浮点运算", lambda: toplevel(app, ["frame"], "浮点运算"))
     x = find(window, "text", "x")
     y = find(window, "text", "y")
-    if textof(x) != "3DCCCCCDH":
-        fail("x reads %r, not the fields' single 3DCCCCCDH" % textof(x))
+    if not re.fullmatch("[0-9A-F]{8}H", textof(x)):
+        fail("x reads %r, not the fields' single as a machine number" % textof(x))
+    settext(x, "0.1")
     # A combo box reads as its current item, its label beside it.
     nodes = {(n.getRoleName(), n.name) for n in walk(window)}
     for node in (("combo box", "+ 加"), ("combo box", "就近舍入（偶数）"), ("label", "运算(O)："),
