@@ -53,6 +53,7 @@ constexpr const char* usage =
     "Usage: tessarin [-platform NAME] [-display DISPLAY] [-session ID]\n"
     "       tessarin --steps NUMBER [POWER] [--double] [--rounding DIRECTION] [--format F]\n"
     "       tessarin --steps-bits PATTERN [--double] [--format F]\n"
+    "       tessarin --calc X OP Y [--double] [--rounding DIRECTION] [--format F]\n"
     "       tessarin --orders R1 R2 [R3 R4] [--expect VALUE]\n"
     "       tessarin --orders-bytes B1 B2 B3 B4 [B5 B6 B7 B8] [--expect VALUE]\n"
     "Converts a number between its decimal form and its IEEE 754\n"
@@ -85,6 +86,8 @@ constexpr const char* usage =
     "                          mantissa and power fields read them\n"
     "  --steps-bits PATTERN    十进制's working for a pattern: 8 hex digits (0x or H\n"
     "                          allowed), 32 binary digits or two 16-bit registers\n"
+    "  --calc X OP Y           浮点运算's working of X OP Y, OP one of + - * / (or × ÷);\n"
+    "                          X and Y decimals or machine numbers (C1040000H)\n"
     "  --double                in double precision (PATTERN: 16 hex or 64 binary digits)\n"
     "  --rounding DIRECTION    nearest (ties to even), zero, up, down, or the books'\n"
     "                          away (0舍1入) and jam (恒置1)\n"
@@ -122,7 +125,8 @@ struct Printer {
     std::string_view option;
     int (*run)(int argc, char* argv[]);
 };
-constexpr Printer printers[] = {{"--steps", stepscommand}, {"--steps-bits", stepscommand}};
+constexpr Printer printers[] = {
+    {"--steps", stepscommand}, {"--steps-bits", stepscommand}, {"--calc", calccommand}};
 
 } // namespace
 

@@ -11,36 +11,12 @@
 #include "writers/phrases.h"
 #include "writers/writers.h"
 
-#include <QByteArray>
-#include <QString>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
 using namespace tessarin;
-
-std::optional<Direction> directionnamed(std::string_view name) {
-    constexpr std::pair<std::string_view, Direction> names[] = {{"nearest", Direction::nearesteven},
-                                                                {"zero", Direction::towardzero},
-                                                                {"up", Direction::up},
-                                                                {"down", Direction::down},
-                                                                {"away", Direction::nearestaway},
-                                                                {"jam", Direction::jam}};
-    for (auto [known, direction] : names)
-        if (name == known)
-            return direction;
-    return std::nullopt;
-}
-
-Text fromargument(const char* argument) {
-    return QString::fromLocal8Bit(argument).toStdU16String();
-}
-
-void print(FILE* stream, const Text& text) {
-    QByteArray bytes = QString::fromStdU16String(text).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
 
 struct Request {
     bool bits = false; // --steps-bits

@@ -10,10 +10,12 @@
 // branch predictor learns their sequence. Prints the medians with their
 // quartiles, and a note when the host was visibly slower in some rounds.
 //   core_bench [ROUNDS]   (default 61)
+#include "arithmetic/arithmetic.h"
 #include "conversion/conversion.h"
 #include "typedmix.h"
 #include "working/decodeworking.h"
 #include "working/encodeworking.h"
+#include "writers/arithmeticphrases.h"
 #include "writers/phrases.h"
 #include "writers/writers.h"
 
@@ -321,5 +323,43 @@ int main(int argc, char* argv[]) {
             return working ? html(phrase(*working)).size() : 0;
         }));
     std::printf("  %-24s %10.1f\n", "decoding a pattern", quantile(samples, 0.5) / 1000);
+
+    // The 浮点运算 window's working of a pair, beside one conversion of the
+    // same run; its goal is 50 us.
+    struct Calculation {
+        const char* label;
+        Text x;
+        Operation operation;
+        Text y;
+        Precision precision;
+    };
+    const Calculation calculations[] = {
+        {"0.1 + 0.2", u"0.1", Operation::add, u"0.2", Precision::single},
+        {"1 + 1e-8", u"1", Operation::add, u"1e-8", Precision::single},
+        {"1.5 x 2.5", u"1.5", Operation::multiply, u"2.5", Precision::single},
+        {"1 / 3", u"1", Operation::divide, u"3", Precision::single},
+        {"3.4e38 + 3.4e38", u"3.4e38", Operation::add, u"3.4e38", Precision::single},
+        {"0.1 + 0.2, double", u"0.1", Operation::add, u"0.2", Precision::double_},
+        {"C1040000H - 1e-30", u"C1040000H", Operation::subtract, u"1e-30", Precision::single},
+    };
+    std::printf("%-26s %10s\n", "the arithmetic (working)", "us");
+    for (const Calculation& c : calculations) {
+        // As the window does it: both operands read, the records, the plain
+        // text and the rich text.
+        auto work = [&c](const Calculation&) {
+            OperandReading x = readoperand(c.x, c.precision), y = readoperand(c.y, c.precision);
+            Document document = phrase(arithmeticworking(*x.operand, c.operation, *y.operand));
+            return plaintext(document).size() + html(document).size();
+        };
+        std::vector<double> times;
+        for (int n = 0; n < 21; ++n)
+            times.push_back(pass(std::vector<Calculation>(100, c), work));
+        std::printf("  %-24s %10.2f\n", c.label, quantile(times, 0.5) / 1000);
+    }
+    std::vector<DecimalFields> one(100, {u"+", u"0.1", u"0"});
+    std::vector<double> baseline;
+    for (int n = 0; n < 21; ++n)
+        baseline.push_back(pass(one, encode));
+    std::printf("  %-24s %10.2f\n", "baseline: encoding 0.1", quantile(baseline, 0.5) / 1000);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "arithmeticwindow.h"
 #include "bitcells.h"
 #include "bitfields.h"
 #include "fieldmenu.h"
@@ -136,6 +137,10 @@ void Form1::createcontrols() {
     showstepsitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     showstepsitem->setEnabled(false); // until a conversion has a working
     Label2->addAction(showstepsitem);
+    auto* arithmeticitem = new QAction(QStringLiteral("浮点运算…"), this);
+    arithmeticitem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Label2->addAction(arithmeticitem);
+    connect(arithmeticitem, &QAction::triggered, this, &Form1::openarithmetic);
 
     Command1 = make<QPushButton>(this, "Command1", QStringLiteral("十进制"));
     Command2 = make<QPushButton>(this, "Command2", QStringLiteral("二进制"));
@@ -214,6 +219,15 @@ void Form1::forgetsteps() {
     showsteps(NoWorking{});
     if (stepswindow)
         stepswindow->close(); // its working is of an output no longer shown
+}
+
+// A result it sends converts as 十进制 does.
+void Form1::openarithmetic() {
+    if (!arithmetic) {
+        arithmetic = new ArithmeticWindow(bitfields, showmessage, this);
+        connect(arithmetic, &ArithmeticWindow::sent, this, &Form1::Command1_Click);
+    }
+    arithmetic->open(bitfields->pattern());
 }
 
 void Form1::opensteps() {

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class ArithmeticWindow;
 class BitCells;
 class BitFields;
 class OrdersWindow;
@@ -49,6 +50,8 @@ private:
     // No working, with the output emptied: 显示转换步骤… waits for a conversion.
     void forgetsteps();
     void opensteps();
+    // 浮点运算, x the fields' single.
+    void openarithmetic();
 
     MessageShower showmessage;
 
@@ -71,5 +74,6 @@ private:
     QAction* showstepsitem;
     StepsWindow* stepswindow = nullptr; // made when first opened
     WorkingSource steps;
-    OrdersWindow* orderswindow = nullptr; // made when first opened
+    OrdersWindow* orderswindow = nullptr;   // made when first opened
+    ArithmeticWindow* arithmetic = nullptr; // 浮点运算, made when first opened
 };

@@ -54,7 +54,8 @@ constexpr const Message& orderpastemessage(RegisterOrder order) {
     return msgOrderPaste[static_cast<int>(order)];
 }
 
-// What a paste too long for its field is told, one for each field's limit.
+// What a paste too long for its field is told, one for each field's limit
+// (x and y of 浮点运算 among them).
 inline constexpr Message msgFieldLength{
     u"输入过长：尾数和指数每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
 inline constexpr Message msgSignLength{
@@ -65,6 +66,8 @@ inline constexpr Message msgExponentBitsLength{
     u"输入过长：阶码位最多 8 位。本次输入未被接受，输入框没有改动。", u"错误"};
 inline constexpr Message msgFractionBitsLength{
     u"输入过长：尾数位最多 23 位。本次输入未被接受，输入框没有改动。", u"错误"};
+inline constexpr Message msgOperandLength{
+    u"输入过长：x 和 y 每栏最多 10000 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
 // The same for the two fields of 比较各字序.
 inline constexpr Message msgRegistersLength{
     u"输入过长：寄存器栏最多 200 个字符。本次输入未被接受，输入框没有改动。", u"错误"};
@@ -80,7 +83,7 @@ inline constexpr Message windowonlymessages[] = {
     msgPatternPaste,    msgBytesPaste,     msgSwappedRegistersPaste, msgOrderPaste[0],
     msgOrderPaste[1],   msgOrderPaste[2],  msgOrderPaste[3],         msgFieldLength,
     msgSignLength,      msgSignBitLength,  msgExponentBitsLength,    msgFractionBitsLength,
-    msgRegistersLength, msgExpectedLength, msgClipboardSilent};
+    msgRegistersLength, msgExpectedLength, msgOperandLength,         msgClipboardSilent};
 template <std::size_t A, std::size_t B>
 consteval std::array<Message, A + B> joined(const Message (&a)[A], const Message (&b)[B]) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {

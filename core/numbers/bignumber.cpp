@@ -135,6 +135,22 @@ int compare(const BigNumber& a, const BigNumber& b) {
     return 0;
 }
 
+BigNumber sum(const BigNumber& a, const BigNumber& b) {
+    const BigNumber& longer = a.limbs.size() < b.limbs.size() ? b : a;
+    const BigNumber& shorter = a.limbs.size() < b.limbs.size() ? a : b;
+    BigNumber result = longer;
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < result.limbs.size(); ++i) {
+        std::uint64_t total = std::uint64_t(result.limbs[i]) + carry +
+                              (i < shorter.limbs.size() ? shorter.limbs[i] : 0);
+        result.limbs[i] = static_cast<std::uint32_t>(total);
+        carry = total >> 32;
+    }
+    if (carry != 0)
+        result.limbs.push_back(static_cast<std::uint32_t>(carry));
+    return result;
+}
+
 BigNumber distance(const BigNumber& a, const BigNumber& b) {
     bool aless = compare(a, b) < 0;
     const BigNumber& large = aless ? b : a;

@@ -31,6 +31,7 @@ public:
     std::string decimaldigits() const;
 
     friend int compare(const BigNumber& a, const BigNumber& b);
+    friend BigNumber sum(const BigNumber& a, const BigNumber& b);
     // |a - b|.
     friend BigNumber distance(const BigNumber& a, const BigNumber& b);
 

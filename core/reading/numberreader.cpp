@@ -107,6 +107,24 @@ DecimalNumber scandecimal(const Text& text, Notation* notation) {
     return number;
 }
 
+std::optional<DecimalNumber> readwholedecimal(const Text& text, Notation* notation) {
+    Text visible = visibletext(text);
+    std::optional<DecimalNumber> number(std::in_place);
+    Notation seen;
+    std::size_t end = scan(visible, *number, seen);
+    auto read = visible.begin() + static_cast<std::ptrdiff_t>(end);
+    bool digit =
+        std::any_of(visible.begin(), read, [](char16_t c) { return isdecimaldigit(halfwidth(c)); });
+    if (!digit || !std::all_of(read, visible.end(), isblank))
+        return std::nullopt;
+    if (notation) {
+        seen.folded = visible.size() != text.size() ||
+                      std::any_of(visible.begin(), read, [](char16_t c) { return c >= 0x80; });
+        *notation = seen;
+    }
+    return number;
+}
+
 bool readsaszero(const Text& text) {
     // Plain digits, too few to overflow: zero exactly when every digit is.
     if (text.size() < 300 && std::all_of(text.begin(), text.end(), isdecimaldigit))

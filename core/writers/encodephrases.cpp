@@ -385,28 +385,6 @@ void resultstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
 
 } // namespace
 
-Text directionname(Direction direction) {
-    switch (direction) {
-    case Direction::nearesteven:
-        return u"就近舍入（偶数）";
-    case Direction::towardzero:
-        return u"向零舍入";
-    case Direction::up:
-        return u"向正无穷舍入";
-    case Direction::down:
-        return u"向负无穷舍入";
-    case Direction::nearestaway:
-        return u"0舍1入（非 IEEE 754）";
-    case Direction::jam:
-        return u"恒置1（非 IEEE 754）";
-    }
-    return {};
-}
-
-Text precisionname(Precision precision) {
-    return precision == Precision::single ? u"单精度" : u"双精度";
-}
-
 Document phrase(const EncodeWorking& w) {
     const Shape shape = shapeof(w.precision);
     Document d;

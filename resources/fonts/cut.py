@@ -8,7 +8,9 @@ Text6.
 
 Tessarin Hei (captions, output, message boxes): Noto Sans CJK SC, printable
 ASCII, the Latin-1 letters and every other character that the window's own
-texts use, found in the string literals of ui/ and of the core's Messages. With the
+texts use, found in the string literals of ui/ and of the core's Messages
+(the arithmetic's operands' too), and the names of the rounding directions
+and precisions that the windows offer. With the
 Latin-1 letters fontconfig counts the face as Latin, and the toolkit then draws
 the captions' Han runs with the same font engine as their ASCII instead of
 setting up a second one before the first paint.
@@ -45,7 +47,8 @@ def windowtexts():
     """Every non-ASCII character inside a string literal of the window's sources."""
     sources = sorted((ROOT / "ui").rglob("*.cpp")) + sorted((ROOT / "ui").rglob("*.h"))
     # The core's Messages, which the window's message boxes show.
-    sources += [ROOT / "core" / "conversion" / "conversion.h", ROOT / "core" / "conversion" / "messages.h"]
+    sources += [ROOT / "core" / "conversion" / "conversion.h", ROOT / "core" / "conversion" / "messages.h",
+                ROOT / "core" / "arithmetic" / "operand.h", ROOT / "core" / "writers" / "choicenames.cpp"]
     chars = set(EXTRA)
     for path in sources:
         code = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))

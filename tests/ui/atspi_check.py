@@ -5,10 +5,11 @@ and a name and that the banner describes the pattern it shows, converts
 through the fields' EditableText and the buttons' actions, reads the output's
 text, reads a message box, reads a field's context menu, presses buttons with the
 real keyboard, opens 转换步骤 from the output's menu, reads it, its choices and
-its picture, works it toward zero and copies it, and opens 比较各字序 from the bit fields' menu by keyboard, reads and ranks its
-rows and chooses one.
+its picture, works it toward zero and copies it, opens 比较各字序 from the bit fields' menu by keyboard, reads and ranks its
+rows and chooses one, and works 0.1 + 0.2 in 浮点运算.
     atspi_check.py [TREE_FILE [MENU_SCREENSHOT]]
 """
+import re
 import subprocess
 import sys
 import time
@@ -18,7 +19,7 @@ from gi.repository import GLib
 
 BITS = "01000000010010010000111111010000"
 MENU = ["撤销", "重做", "剪切", "复制", "粘贴", "删除", "全选"]
-OUTPUT_MENU = ["复制", "复制十六进制", "复制精确值", "复制为", "全选", "显示转换步骤…"]
+OUTPUT_MENU = ["复制", "复制十六进制", "复制精确值", "复制为", "全选", "显示转换步骤…", "浮点运算…"]
 
 
 def fail(message):
@@ -341,8 +342,9 @@ def main():
         fail("Return in a field converted: the output reads %r" % textof(output))
     stepswindow(app, sign, mantissa, exponent, binary, output)
     orderswindow(app, (signbit, exponentbits, fractionbits), output)
+    arithmeticwindow(app, mantissa)
     print("AT-SPI: the window, its output, a message box, every menu, each time it opens, "
-          "the steps window and the orders window read as expected")
+          "the steps window, the orders window and the arithmetic window read as expected")
 
 
 def stepswindow(app, sign, mantissa, exponent, binary, output):
@@ -430,6 +432,44 @@ def stepswindow(app, sign, mantissa, exponent, binary, output):
     keyto(view, "Escape")
     waitfor("Esc to close the steps window",
             lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def arithmeticwindow(app, mantissa):
+    """浮点运算, opened with its key, x the fields' single, then 0.1, y typed on
+    the real keyboard, its working read, refused text read, closed by Esc."""
+    # The main window again, which the closed steps window left inactive.
+    xdotool("search", "--onlyvisible", "--name", "^Tessarin$", "windowfocus", "--sync")
+    keyto(mantissa, "ctrl+k")
+    window = waitfor("a window titled 浮点运算", lambda: toplevel(app, ["frame"], "浮点运算"))
+    x = find(window, "text", "x")
+    y = find(window, "text", "y")
+    if not re.fullmatch("[0-9A-F]{8}H", textof(x)):
+        fail("x reads %r, not the fields' single as a machine number" % textof(x))
+    settext(x, "0.1")
+    # A combo box reads as its current item, its label beside it.
+    nodes = {(n.getRoleName(), n.name) for n in walk(window)}
+    for node in (("combo box", "+ 加"), ("combo box", "就近舍入（偶数）"), ("label", "运算(O)："),
+                 ("label", "舍入方式(R)："), ("radio button", "单精度(S)"), ("radio button", "双精度(D)"),
+                 ("push button", "写入主窗口(W)"), ("push button", "全部复制(C)"), ("push button", "关闭")):
+        if node not in nodes:
+            fail("the arithmetic window has no %s named %r" % node)
+    keyto(y, "0", "period", "2")
+    view = find(window, "label", "运算步骤") # read-only rich text reads as static text
+    waitfor("the working of 0.1 + 0.2", lambda: "机器数：3E99999AH" in textof(view),
+            context=lambda: ": it reads %r" % textof(view)[-200:])
+    for line in ("2. 对阶（小阶向大阶看齐）", "右规 1 位", "末位加 1", "异常：不精确"):
+        if line not in textof(view):
+            fail("the arithmetic window does not read %r" % line)
+    if view.getState().contains(pyatspi.STATE_EDITABLE):
+        fail("the arithmetic working can be edited")
+    keyto(y, "x")
+    waitfor("a line saying why y is no number",
+            lambda: any(n.name.startswith("y：输入的不是一个数") for n in walk(window)))
+    keyto(y, "Escape")
+    # Asked of the X server: the accessible of a hidden window answers slowly.
+    waitfor("Esc to close the arithmetic window",
+            lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^浮点运算$"],
+                                   capture_output=True).returncode != 0)
 
 
 def readsteps(view, machine, lines):

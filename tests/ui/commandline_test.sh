@@ -138,6 +138,53 @@ expect 2 "tessarin: *'5'; see 'tessarin --help'" 5 --orders 1 2
 expect 2 "tessarin: *'-platform'; see 'tessarin --help'" --orders 1 2 -platform xcb
 expect 2 "tessarin: *'--orders-bytes'; see 'tessarin --help'" --orders 1 2 --orders-bytes 1 2 3 4
 
+# --calc prints the arithmetic's working, no display needed; the last
+# machine number it prints is the result's.
+lastmachinenumber() { grep -oE '\b[0-9A-F]{8}([0-9A-F]{8})?H\b' <<<"$out" | tail -n 1; }
+calc() { # RESULT ARGUMENTS...
+    local want=$1
+    shift
+    bare --calc "$@"
+    [ "$status" = 0 ] && [ -z "$err" ] || fail "'tessarin --calc $*' gave $status: $err"
+    [ "$(lastmachinenumber)" = "$want" ] ||
+        fail "'tessarin --calc $*' ends in $(lastmachinenumber), not $want: $out"
+}
+calc 3E99999AH 0.1 + 0.2
+calc 3E999999H 0.1 + 0.2 --rounding zero
+calc 3FD3333333333334H 0.1 + 0.2 --double
+calc 3F800000H 1 + 1e-8
+calc 3F800001H 1 + 1e-8 --rounding up
+calc 40700000H 1.5 "*" 2.5
+calc 40700000H 1.5 × 2.5
+calc 3EAAAAABH 1 / 3
+calc 3EAAAAABH 1 ÷ 3
+calc 7F800000H 3.4e38 + 3.4e38
+calc 7F7FFFFFH 3.4e38 + 3.4e38 --rounding zero
+calc C1040000H -8 - 0.25
+calc 3F800001H 3F800000H + 33800000H --rounding away # a tie, away from zero
+calc 3F800001H 1 + 2e-8 --rounding jam
+calc 7FC00000H 0 / 0
+[[ "$out" == *无效* ]] || fail "0 / 0 does not say 无效: $out"
+calc FF800000H -1 / 0
+[[ "$out" == *除以零* ]] || fail "-1 / 0 does not say 除以零: $out"
+bare --calc 0.1 + 0.2 --format markdown
+[ "$status" = 0 ] && [[ "$out" == *"3E99999AH"* ]] && [[ "$out" == *"**"* ]] || fail "--format markdown gave $status: $out"
+bare --calc 0.1 + 0.2 --format latex
+[ "$status" = 0 ] && [[ "$out" == *'\documentclass'*"3E99999AH"* ]] || fail "--format latex gave $status: $out"
+# Input that is no number: status 1, the message on stderr, nothing on stdout.
+for x in abc 1e39 C104000H $'\e[31m'; do
+    expect 1 "tessarin: x '*': *" --calc "$x" + 1
+    [ -z "$out" ] || fail "'tessarin --calc $x + 1' printed: $out"
+done
+[[ "$err" == *'\x1b[31m'* ]] || fail "a control character reached the terminal: $err"
+expect 1 "tessarin: y '2.5x': 输入的不是一个数*" --calc 1 + 2.5x
+# Usage: one line pointing to --help, status 2.
+for arguments in "--calc 1 +" "--calc 1 % 2" "--calc 1 + --double" "--calc 1 + 2 --rounding sideways" \
+    "--calc 1 + 2 --format html" "--calc 1 + 2 --bogus" "--calc 1 + 2 --calc 1 + 2"; do
+    # shellcheck disable=SC2086
+    expect 2 "tessarin: *; see 'tessarin --help'" $arguments
+done
+
 # On a desktop, with the options that choose it, the window opens and the
 # toolkit's messages from its start are passed on, not swallowed.
 source "$(dirname "$0")/../support/xvfb.sh"

@@ -308,13 +308,14 @@ TEST_F(Window, OutputIsSelectableAndCopyableButNeverFocused) {
 
     ASSERT_EQ(label2->contextMenuPolicy(), Qt::ActionsContextMenu);
     QList<QAction*> menu = label2->actions();
-    ASSERT_EQ(menu.size(), 6);
+    ASSERT_EQ(menu.size(), 7);
     EXPECT_EQ(menu[0]->text(), "复制");
     EXPECT_EQ(menu[1]->text(), "复制十六进制");
     EXPECT_EQ(menu[2]->text(), "复制精确值");
     EXPECT_EQ(menu[3]->text(), "复制为");
     EXPECT_EQ(menu[4]->text(), "全选");
     EXPECT_EQ(menu[5]->text(), "显示转换步骤…");
+    EXPECT_EQ(menu[6]->text(), "浮点运算…");
 
     label2->setText("01000000010010010000111111010000");
     menu[0]->trigger(); // nothing selected: the whole output

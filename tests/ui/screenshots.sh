@@ -2,7 +2,8 @@
 # Draws the pictures that the README, the package and the metainfo show, from
 # the built program in a real X window under Xvfb and metacity: the window
 # after 3.14159 and 二进制, the same with the output's tooltip, whole, on a
-# plain desktop, 比较各字序 for the registers 4059 16457 expecting 3.14, and
+# plain desktop, 比较各字序 for the registers 4059 16457 expecting 3.14, 浮点运算
+# working 0.1 + 0.2, and
 # (on a larger screen, for scale 2) the steps window (转换步骤) of 0.1 to
 # nearest and toward zero, on a light and a dark palette and at scale 2.
 # With COMMITTED, each is compared with the committed one.
@@ -16,7 +17,8 @@ committed=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Every picture, by its path in the source tree.
-pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/orders.png)
+pictures=(packaging/screenshot.png docs/screenshots/tooltip.png docs/screenshots/orders.png
+    docs/screenshots/arithmetic.png)
 for look in "" -dark -scale2; do
     pictures+=("docs/screenshots/steps$look.png" "docs/screenshots/steps$look-towardzero.png")
 done
@@ -171,6 +173,19 @@ xdotool key Tab
 xdotool windowmove "$window" 0 0 windowmove "$orders" 340 40
 xdotool mousemove 0 0
 capture "$out/docs/screenshots/orders.png" -window "$orders"
+
+# 浮点运算, opened with its key from the main window, x and y typed over
+# the fields' single, its working scrolled to its end (the rounding, the
+# overflow check, the result) and the focus on its first button.
+xdotool key Escape
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+k
+arithmetic=$(waitwindow 浮点运算) || fail "Ctrl+K opened no window titled 浮点运算"
+xdotool windowmove "$arithmetic" 300 20 # clear of the main window
+xdotool key alt+x ctrl+a && xdotool type "0.1"
+xdotool key alt+y ctrl+a && xdotool type "0.2"
+xdotool key Tab Tab Tab ctrl+End Tab
+capture "$out/docs/screenshots/arithmetic.png" -window "$arithmetic"
 
 closeandwait "$closewindow" "$window"
 [ ! -s "$scratch/stderr" ] || fail "the program wrote on stderr: $(cat "$scratch/stderr")"
