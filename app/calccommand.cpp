@@ -30,13 +30,10 @@ std::optional<Operation> operationnamed(const QString& name) {
     return std::nullopt;
 }
 
-struct Request {
+struct Request : WorkingOptions {
     const char* x = nullptr;
     Operation operation = Operation::add;
     const char* y = nullptr;
-    Precision precision = Precision::single;
-    Direction direction = Direction::nearesteven;
-    Writer writer = Writer::text;
 };
 
 // The request, or the status of a usage error already reported.
@@ -63,22 +60,9 @@ std::variant<Request, int> readrequest(int argc, char* argv[]) {
             request.x = operands[0];
             request.operation = *operation;
             request.y = operands[2];
-        } else if (argument == "--format") {
-            const char* name = value();
-            auto writer = name ? writernamed(name) : std::nullopt;
-            if (!writer || *writer == Writer::html)
-                return usageerror("the format is text, markdown or latex, not",
-                                  name ? name : "(nothing)");
-            request.writer = *writer;
-        } else if (argument == "--rounding") {
-            const char* name = value();
-            auto direction = name ? directionnamed(name) : std::nullopt;
-            if (!direction)
-                return usageerror("the rounding is nearest, zero, up, down, away or jam, not",
-                                  name ? name : "(nothing)");
-            request.direction = *direction;
-        } else if (argument == "--double") {
-            request.precision = Precision::double_;
+        } else if (Taken taken = takeworkingoption(argc, argv, i, request); taken != Taken::no) {
+            if (taken == Taken::refused)
+                return 2;
         } else {
             return usageerror("unknown option or argument", argument);
         }

@@ -3,8 +3,10 @@
 // input, 2 usage).
 #pragma once
 
+#include "formats/precision.h"
 #include "rounding/rounding.h"
 #include "text/text.h"
+#include "writers/writers.h"
 
 #include <cstdio>
 #include <optional>
@@ -16,8 +18,17 @@ int stepscommand(int argc, char* argv[]);
 // --calc X OP Y: the arithmetic's working.
 int calccommand(int argc, char* argv[]);
 
-// The names --rounding takes: nearest, zero, up, down, away, jam.
-std::optional<tessarin::Direction> directionnamed(std::string_view name);
+// How a working is printed, as --double, --rounding and --format set it.
+struct WorkingOptions {
+    tessarin::Precision precision = tessarin::Precision::single;
+    tessarin::Direction direction = tessarin::Direction::nearesteven;
+    tessarin::Writer writer = tessarin::Writer::text;
+};
+// Takes argv[i] when it is one of those options, with its value (i moves on
+// past it): taken, not one of them, or refused with a usage line already
+// written (status 2).
+enum class Taken { yes, no, refused };
+Taken takeworkingoption(int argc, char* argv[], int& i, WorkingOptions& options);
 
 // An argument as the core reads it, and a text as the terminal shows it (UTF-8).
 tessarin::Text fromargument(const char* argument);

@@ -18,13 +18,10 @@ namespace {
 
 using namespace tessarin;
 
-struct Request {
+struct Request : WorkingOptions {
     bool bits = false; // --steps-bits
     const char* number = nullptr;
     const char* power = nullptr;
-    Precision precision = Precision::single;
-    Direction direction = Direction::nearesteven;
-    Writer writer = Writer::text;
 };
 
 // The request, or the status of a usage error already reported.
@@ -44,22 +41,9 @@ std::variant<Request, int> readrequest(int argc, char* argv[]) {
             // A power of ten may follow the number; options begin with "--".
             if (!request.bits && i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"))
                 request.power = argv[++i];
-        } else if (argument == "--format") {
-            const char* name = value();
-            auto writer = name ? writernamed(name) : std::nullopt;
-            if (!writer || *writer == Writer::html)
-                return usageerror("the format is text, markdown or latex, not",
-                                  name ? name : "(nothing)");
-            request.writer = *writer;
-        } else if (argument == "--rounding") {
-            const char* name = value();
-            auto direction = name ? directionnamed(name) : std::nullopt;
-            if (!direction)
-                return usageerror("the rounding is nearest, zero, up, down, away or jam, not",
-                                  name ? name : "(nothing)");
-            request.direction = *direction;
-        } else if (argument == "--double") {
-            request.precision = Precision::double_;
+        } else if (Taken taken = takeworkingoption(argc, argv, i, request); taken != Taken::no) {
+            if (taken == Taken::refused)
+                return 2;
         } else {
             return usageerror("unknown option or argument", argument);
         }

@@ -540,20 +540,6 @@ private:
         d.line(u"异常：" + raisedtext(w.raised));
         d.line({words(u"机器数："), code(machinenumber(r.bits, shape))});
     }
-
-    static Text raisedtext(const Exceptions& raised) {
-        Text out;
-        auto add = [&](bool on, std::u16string_view name) {
-            if (on)
-                out += (out.empty() ? u"" : u"、") + Text(name);
-        };
-        add(raised.invalid, u"无效");
-        add(raised.divisionbyzero, u"除以零");
-        add(raised.overflow, u"上溢");
-        add(raised.underflow, u"下溢");
-        add(raised.inexact, u"不精确");
-        return out.empty() ? u"无" : out;
-    }
 };
 
 } // namespace

@@ -323,20 +323,6 @@ void exponentstep(Steps& steps, const EncodeWorking& w, const Shape& shape) {
             words(u" = " + integer(shape.bias + 1) + u"）")});
 }
 
-Text raisedtext(const Exceptions& raised) {
-    Text out;
-    auto add = [&](bool on, std::u16string_view name) {
-        if (on)
-            out += (out.empty() ? u"" : u"、") + Text(name);
-    };
-    add(raised.invalid, u"无效");
-    add(raised.divisionbyzero, u"除以零");
-    add(raised.overflow, u"上溢");
-    add(raised.underflow, u"下溢");
-    add(raised.inexact, u"不精确");
-    return out.empty() ? u"无" : out;
-}
-
 void rangenote(Document& d, const Shape& shape, Precision precision) {
     d.heading(u"附：" + precisionname(precision) + u"的表示范围");
     std::uint64_t infinity = ((std::uint64_t(1) << shape.exponentbits) - 1) << shape.fractionbits;

@@ -43,6 +43,20 @@ Line decimalspans(const ExactDecimal& value, std::size_t keep) {
     return line;
 }
 
+Text raisedtext(const Exceptions& raised) {
+    Text out;
+    auto add = [&](bool on, std::u16string_view name) {
+        if (on)
+            out += (out.empty() ? u"" : u"、") + Text(name);
+    };
+    add(raised.invalid, u"无效");
+    add(raised.divisionbyzero, u"除以零");
+    add(raised.overflow, u"上溢");
+    add(raised.underflow, u"下溢");
+    add(raised.inexact, u"不精确");
+    return out.empty() ? u"无" : out;
+}
+
 std::string bitstring(std::uint64_t value, int n) {
     std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '0');
     for (int i = 0; i < n; ++i)

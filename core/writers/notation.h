@@ -4,6 +4,7 @@
 
 #include "formats/precision.h"
 #include "numbers/exactdecimal.h"
+#include "rounding/rounding.h"
 #include "writers/document.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ Line nibbles(std::uint64_t bits, const Shape& shape);
 Text machinenumber(std::uint64_t bits, const Shape& shape);
 // The pattern's three fields, each in its colour.
 Line fields(std::uint64_t bits, const Shape& shape);
+// The IEEE 754 exceptions raised, in the books' words: "不精确", "上溢、不精确",
+// "无" for none.
+Text raisedtext(const Exceptions& raised);
 // n low bits of value, most significant first.
 std::string bitstring(std::uint64_t value, int n);
 
