@@ -8,7 +8,10 @@ Text style(Tone tone) {
     const ToneColour* colour = tonecolour(tone);
     if (!colour)
         return {};
-    Text out = u"color:#" + Text(colour->hex) + u";";
+    // Appended piece by piece: GCC 12 misreads literal + text at -O3.
+    Text out = u"color:#";
+    out += colour->hex;
+    out += u';';
     if (tone == Tone::guard || tone == Tone::round || tone == Tone::sticky)
         out += u"font-weight:bold;text-decoration:underline;";
     return out;
@@ -45,9 +48,12 @@ Text spans(const Line& line) {
             out += bound(escaped(span.text));
             break;
         case Span::Kind::code:
-            out += u"<span style=\"font-family:'DejaVu Sans "
-                   u"Mono',Consolas,monospace;white-space:pre;" +
-                   Text(style(span.tone)) + u"\">" + escaped(span.text) + u"</span>";
+            out +=
+                u"<span style=\"font-family:'DejaVu Sans Mono',Consolas,monospace;white-space:pre;";
+            out += style(span.tone);
+            out += u"\">";
+            out += escaped(span.text);
+            out += u"</span>";
             break;
         case Span::Kind::power:
             out += u"<span style=\"white-space:nowrap;\">" + escaped(span.text) + u"<sup>" +

@@ -46,8 +46,11 @@ Line decimalspans(const ExactDecimal& value, std::size_t keep) {
 Text raisedtext(const Exceptions& raised) {
     Text out;
     auto add = [&](bool on, std::u16string_view name) {
-        if (on)
-            out += (out.empty() ? u"" : u"、") + Text(name);
+        if (!on)
+            return;
+        if (!out.empty())
+            out += u'、';
+        out += name;
     };
     add(raised.invalid, u"无效");
     add(raised.divisionbyzero, u"除以零");
